@@ -1,0 +1,81 @@
+#include "platform/qt/QtSoundOutput.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+
+#include "platform/Report.h"
+
+namespace platform {
+namespace {
+
+// The buffer is all the delay between a rendered frame and the speaker, and all the time a handler may take.
+constexpr qint64 BUFFER_FRAMES = SoundOutput::FRAME_RATE * 70 / 1000;
+constexpr std::chrono::milliseconds TOP_UP_INTERVAL(10);
+
+}  // namespace
+
+Subscription QtSoundOutput::play(Source source) {
+    _source = std::move(source);
+    openDevice();
+    _topUpTimer = _timers.every(TOP_UP_INTERVAL, [this] { topUp(); });
+    return Subscription([this] {
+        _topUpTimer.end();
+        _sink.reset();
+    });
+}
+
+double QtSoundOutput::position() const {
+    const qint64 waiting = _sink ? (_sink->bufferSize() - _sink->bytesFree()) / BYTES_PER_FRAME : 0;
+    return static_cast<double>(std::max<qint64>(_framesWritten - waiting, 0)) * 1000 / FRAME_RATE;
+}
+
+void QtSoundOutput::openDevice() {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) return goOnWithoutDevice("no sound device was found");
+
+    QAudioFormat format;
+    format.setSampleRate(FRAME_RATE);
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Float);
+    _sink = std::make_unique<QAudioSink>(device, format);
+    _sink->setBufferSize(BUFFER_FRAMES * BYTES_PER_FRAME);
+    _stream = _sink->start();
+    if (!_stream || _sink->state() == QAudio::StoppedState) goOnWithoutDevice("the sound device cannot be opened");
+}
+
+void QtSoundOutput::goOnWithoutDevice(const std::string& reason) {
+    report(reason + "; going on without sound");
+    _sink.reset();
+    _clock.start();
+}
+
+void QtSoundOutput::topUp() {
+    if (_sink && _sink->state() == QAudio::StoppedState) goOnWithoutDevice("the sound device went away");
+
+    for (qint64 wanted = framesWanted(); wanted > 0;) {
+        if (_block.bytesAvailable() == 0 && !requestBlock()) return _topUpTimer.end();
+        const auto rest = _block.bytes().subspan(_block.position());
+        qint64 taken = std::min<qint64>(wanted * BYTES_PER_FRAME, std::ssize(rest));
+        if (_sink) taken = _stream->write(reinterpret_cast<const char*>(rest.data()), taken);
+        if (taken <= 0) return;
+        _meter.feed(_block.readBytes(static_cast<std::size_t>(taken)));
+        _framesWritten += taken / BYTES_PER_FRAME;
+        wanted -= taken / BYTES_PER_FRAME;
+    }
+}
+
+qint64 QtSoundOutput::framesWanted() {
+    if (_sink) return _sink->bytesFree() / BYTES_PER_FRAME;
+    // Like a device, the clock does not ask again for what it missed during a long stall.
+    const qint64 due = _clock.elapsed() * FRAME_RATE / 1000;
+    return std::min(due - std::exchange(_framesClocked, due), BUFFER_FRAMES);
+}
+
+bool QtSoundOutput::requestBlock() {
+    _block.clear();
+    _source({static_cast<double>(_framesWritten), _block});
+    _block.setPosition(0);
+    return _block.length() > 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAudioSink>
+#include <QElapsedTimer>
+#include <memory>
+
+#include "platform/SoundOutput.h"
+#include "platform/Timers.h"
+
+namespace platform {
+
+/// Tops up the default device from the event loop. Without a device it uses up blocks by the clock instead,
+/// so the instruments still run and record.
+class QtSoundOutput final : public SoundOutput {
+public:
+    explicit QtSoundOutput(Timers& timers) : _timers(timers) {}
+
+    Subscription play(Source source) override;
+    double position() const override;
+    const SoundMeter& meter() const override { return _meter; }
+
+private:
+    void openDevice();
+    void goOnWithoutDevice(const std::string& reason);
+    void topUp();
+    qint64 framesWanted();
+    bool requestBlock();
+
+    Timers& _timers;
+    Source _source;
+    Subscription _topUpTimer;
+    std::unique_ptr<QAudioSink> _sink;
+    QIODevice* _stream = nullptr;
+    ByteBuffer _block{0, std::endian::native};
+    qint64 _framesWritten = 0;
+    QElapsedTimer _clock;
+    qint64 _framesClocked = 0;
+    SoundMeter _meter;
+};
+
+}  // namespace platform
