@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ByteBuffer.h"
+#include "platform/Subscription.h"
+
+namespace sonvale {
+
+/// A finished recording on its way into a file. It offers itself in the save dialog until it is written or the
+/// player cancels; an existing file is never replaced.
+class WaitingTake final {
+public:
+    /// Opens the dialog, proposing `fileName` in the user's directory.
+    WaitingTake(std::shared_ptr<const platform::ByteBuffer> bytes, std::string fileName);
+    WaitingTake(const WaitingTake&) = delete;
+    WaitingTake& operator=(const WaitingTake&) = delete;
+
+    /// Written or dropped; its bytes are released.
+    bool settled() const { return !_bytes; }
+
+private:
+    void offer();
+    void save(const std::string& path);
+    void offerAgain(const std::string& reason);
+
+    std::shared_ptr<const platform::ByteBuffer> _bytes;
+    std::string _fileName;
+    platform::Subscription _awaited;
+};
+
+}  // namespace sonvale
