@@ -1,0 +1,20 @@
+#pragma once
+
+#include "instrument/EntryForm.h"
+#include "instrument/SlotPopup.h"
+#include "instrument/SlotShelf.h"
+
+namespace vorla {
+
+/// Saves the instrument under a typed name, which may be empty or in use already.
+class SavePopup final : public SlotPopup {
+public:
+    SavePopup(ButtonActions& actions, SlotShelf& shelf);
+
+    void showPopup() override;
+
+private:
+    platform::InputField& _saveInput;
+};
+
+}  // namespace vorla
