@@ -4,6 +4,7 @@
 
 #include "instrument/NoteTable.h"
 #include "instrument/Range.h"
+#include "sonvale/dsp/BiQuadRun.h"
 
 namespace vorla {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 using sonvale::samplingRate;
 using sonvale::Signal;
 
-constexpr double MAX_AMP = 0.5;
 constexpr double LFO_SWING_HZ = 1000;
 
 // A resonant filter that the LFO sweeps quickly at a low frequency can pump itself up without bound.
@@ -19,15 +19,6 @@ constexpr double LFO_SWING_HZ = 1000;
 constexpr double FILTER_LIMIT = 8;
 
 double limitFrequency(double hertz) { return std::clamp(hertz, 0.0, samplingRate / 2); }
-
-void filterWithinLimit(sonvale::BiQuadFilter& filter, Signal& frame) {
-    filter.processSignal(frame);
-    // Tested first, which keeps the clamp out of the filter's feedback path.
-    if (std::abs(frame.l) <= FILTER_LIMIT && std::abs(frame.r) <= FILTER_LIMIT) [[likely]]
-        return;
-    frame.l = filter.y1l = std::clamp(frame.l, -FILTER_LIMIT, FILTER_LIMIT);
-    frame.r = filter.y1r = std::clamp(frame.r, -FILTER_LIMIT, FILTER_LIMIT);
-}
 
 }  // namespace
 
@@ -116,22 +107,21 @@ void Drone::render(Wave wave, int numSignals) {
 template <class Wave>
 Signal* Drone::renderRun(Wave& waveState, Signal* frame, int count, double level) {
     Wave wave = waveState;
-    sonvale::BiQuadFilter filter = _biQuadFilter;
+    sonvale::BiQuadRun filter(_biQuadFilter);
     const sonvale::StereoMatrix gains = matrix;
-    const double phaseIncr = _phaseIncr, nextLevel = _currentVolume;
+    const double phaseIncr = _phaseIncr, nextLevel = _currentVolume, maxAmp = _maxAmp;
     const bool filtered = _filter.type != FilterType::Off;
     double phase = _phase;
 
     for (; count > 0; --count, frame = frame->next, level = nextLevel) {
-        frame->l = frame->r = std::clamp(wave.next(phase) * level, -MAX_AMP, MAX_AMP);
+        const sonvale::Stereo dry = gains.transform(sonvale::limited(sonvale::both(wave.next(phase) * level), maxAmp));
+        frame->setStereo(filtered ? filter.processWithin(dry, FILTER_LIMIT) : dry);
         phase += phaseIncr;
         if (phase >= 1) phase -= 1;
-        gains.transform(*frame, *frame);
-        if (filtered) filterWithinLimit(filter, *frame);
     }
 
     waveState = wave;
-    _biQuadFilter = filter;
+    filter.storeStates(_biQuadFilter);
     _phase = phase;
     return frame;
 }

@@ -73,6 +73,7 @@ private:
     double _phase = 0, _phaseIncr = 440 / sonvale::samplingRate;
     Waveform _currentWaveform = Waveform::Triangle;
     double _currentVolume = DEFAULT_VOLUME;
+    double _maxAmp = 0.5;
 
     double _filterFreq = 250;
     /// Its frequency is the one in force, which the LFO may have moved.

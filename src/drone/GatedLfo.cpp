@@ -22,9 +22,10 @@ std::optional<double> GatedLfo::countFrame() {
     if (_lfoCounter < STEP_THRESHOLD) return std::nullopt;
     _lfoCounter = 0;
 
-    const double value = sonvale::WaveFunction::biSinus(_lfoPhase);
+    const double value = _lfoValue;
     _lfoPhase += PHASE_PER_STEP;
     if (_lfoPhase >= 1) _lfoPhase -= 1;
+    _lfoValue = sonvale::WaveFunction::biSinus(_lfoPhase);
 
     // Fifteen steps of every cycle lie in the trough, so the entry that governs a cycle walks backwards through
     // the pattern. Saved rhythms depend on it.

@@ -42,6 +42,8 @@ private:
     std::optional<Stretch> _betweenSteps;
     int _lfoCounter = 0;
     double _lfoPhase = 0;
+    /// The sine at that phase, worked out a step ahead so that a filter sweep need not wait for it.
+    double _lfoValue = 0;
     std::size_t _lfoPatternCounter = 1;
     bool _lfoPatternActive = true;
 };

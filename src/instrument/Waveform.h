@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "sonvale/util/SineRotor.h"
+#include "sonvale/util/SineRecurrence.h"
 #include "sonvale/util/WaveFunction.h"
 #include "sonvale/util/WaveFunctionKel.h"
 
@@ -36,12 +36,12 @@ public:
 template <>
 class Wave<Waveform::Sine> {
 public:
-    Wave(double phase, double phaseIncr) : _rotor(phase, phaseIncr) {}
+    Wave(double phase, double phaseIncr) : _sine(phase, phaseIncr) {}
 
-    double next(double /*phase*/) { return _rotor.next(); }
+    double next(double /*phase*/) { return _sine.next(); }
 
 private:
-    sonvale::SineRotor _rotor;
+    sonvale::SineRecurrence _sine;
 };
 
 /// Calls `render` with a `Wave` that starts at `phase`, so that the waveform is chosen once, outside the loop.

@@ -63,7 +63,9 @@ public:
         return bytes().subspan(_position - count, count);
     }
 
-    void writeBytes(std::span<const std::uint8_t> source) { std::ranges::copy(source, claim(source.size()).begin()); }
+    void writeBytes(std::span<const std::uint8_t> source) {
+        if (!source.empty()) std::memcpy(claim(source.size()).data(), source.data(), source.size());
+    }
 
     std::string readUtf8(std::size_t count) {
         const auto text = readBytes(count);

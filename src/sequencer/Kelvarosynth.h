@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "instrument/Filter.h"
 #include "instrument/Waveform.h"
 #include "sonvale/prefab/poly/DecayingNote.h"
@@ -18,12 +16,19 @@ public:
     void start(const sonvale::TimeEventNote& event) override;
     bool processAdd(sonvale::Signal* current, int numSignals) override;
     void stop() override {}
-    void dispose() override { _biQuadFilter.reset(); }
+    void dispose() override { _filtered = false; }
 
 private:
+    static constexpr double volume = 0.2;
+
+    template <bool FILTERED, class Wave>
+    void addFrames(Wave wave, sonvale::Signal* frame, int count);
+
+    double _maxAmp = 0.75;
     Waveform _waveform;
     sonvale::DecayingNote _note;
-    std::optional<sonvale::BiQuadFilter> _biQuadFilter;
+    bool _filtered;
+    sonvale::BiQuadFilter _biQuadFilter;
 };
 
 }  // namespace vorla

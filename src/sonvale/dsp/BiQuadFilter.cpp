@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "sonvale/dsp/BiQuadRun.h"
 #include "sonvale/math/sinh.h"
 
 namespace sonvale {
@@ -61,6 +62,12 @@ void BiQuadFilter::shelf(double side, double dbGain, double fc, double fs, doubl
     setWeights({a * ((a + 1) - (a - 1) * c + beta), side * 2 * a * ((a - 1) - (a + 1) * c),
                 a * ((a + 1) - (a - 1) * c - beta)},
                {(a + 1) + (a - 1) * c + beta, side * -2 * ((a - 1) + (a + 1) * c), (a + 1) + (a - 1) * c - beta});
+}
+
+void BiQuadFilter::processSignals(Signal* signal, int numSignals) {
+    BiQuadRun run(*this);
+    for (; numSignals > 0; --numSignals, signal = signal->next) signal->setStereo(run.process(signal->stereo()));
+    run.storeStates(*this);
 }
 
 void BiQuadFilter::setWeights(const Polynomial& numerator, const Polynomial& denominator) {

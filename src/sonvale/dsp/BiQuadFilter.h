@@ -27,19 +27,9 @@ public:
     void lowShelf(double dbGain, double fc, double fs = samplingRate, double shelfRate = DEFAULT_SHELF_RATE);
     void highShelf(double dbGain, double fc, double fs = samplingRate, double shelfRate = DEFAULT_SHELF_RATE);
 
-    void processSignal(Signal& signal) {
-        const double l = signal.l, r = signal.r;
-        const double yl = a0 * l + a1 * x1l + a2 * x2l - a3 * y1l - a4 * y2l;
-        const double yr = a0 * r + a1 * x1r + a2 * x2r - a3 * y1r - a4 * y2r;
-        x2l = x1l, x1l = l, y2l = y1l, y1l = yl;
-        x2r = x1r, x1r = r, y2r = y1r, y1r = yr;
-        signal.l = yl;
-        signal.r = yr;
-    }
-
-    void processSignals(Signal* signal, int numSignals) {
-        for (; numSignals > 0; --numSignals, signal = signal->next) processSignal(*signal);
-    }
+    // In place. A render loop that filters as it goes uses a `BiQuadRun`.
+    void processSignal(Signal& signal) { processSignals(&signal, 1); }
+    void processSignals(Signal* signal, int numSignals);
 
     static std::string toString() { return "[Filter]"; }
 

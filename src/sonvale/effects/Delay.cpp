@@ -13,12 +13,10 @@ void Delay::process(const BlockInfo& info) {
     Signal* line = _buffer.current();
     Signal* out = signalOutput.current();
     for (int i = info.numSignals(); i > 0; --i, in = in->next, line = line->next, out = out->next) {
-        const double l = in->l, r = in->r;
-        const double lineL = l + line->l * feedback, lineR = r + line->r * feedback;
-        line->l = lineL;
-        line->r = lineR;
-        out->l = l * dry + lineL * wet;
-        out->r = r * dry + lineR * wet;
+        const Stereo direct = in->stereo();
+        const Stereo held = direct + line->stereo() * feedback;
+        line->setStereo(held);
+        out->setStereo(direct * dry + held * wet);
     }
     _buffer.advancePointer(info.numSignals() % _buffer.size());
     signalOutput.advancePointer(info.numSignals());

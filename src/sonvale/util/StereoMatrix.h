@@ -17,11 +17,8 @@ public:
     void linear(double gain, double pan);
 
     /// `source` and `target` may be the same frame.
-    void transform(const Signal& source, Signal& target) const {
-        const double l = source.l, r = source.r;
-        target.l = l * ll + r * rl;
-        target.r = l * lr + r * rr;
-    }
+    void transform(const Signal& source, Signal& target) const { target.setStereo(transform(source.stereo())); }
+    Stereo transform(Stereo source) const { return source[0] * Stereo{ll, lr} + source[1] * Stereo{rl, rr}; }
 
     std::string toString() const;
 

@@ -16,17 +16,17 @@ public:
     /// At a tempo of 0 the note has no frames.
     DecayingNote(const TimeEventNote& event, double bpm)
         : _phaseIncr(noteToFrequency(platform::toInt32(event.note)) / samplingRate),
-          _duration(platform::toInt32(TimeConversion::barsToNumSamples(event.barDuration, bpm))),
-          _remaining(_duration) {}
+          _remaining(platform::toInt32(TimeConversion::barsToNumSamples(event.barDuration, bpm))),
+          _sharePerFrame(_remaining > 0 ? 1.0 / _remaining : 0) {}
 
     double phase() const { return _phase; }
     double phaseIncr() const { return _phaseIncr; }
-    int remaining() const { return _remaining; }
+    int remaining() const { return platform::toInt32(_remaining); }
 
     /// The level of the frame at `phase()`, while frames remain.
     double envelope() const {
-        const double x = static_cast<double>(_remaining - 1) / _duration - 1;
-        return 1 - x * x;
+        const double shareLeft = (_remaining - 1) * _sharePerFrame;
+        return shareLeft * (2 - shareLeft);
     }
 
     void advance() {
@@ -37,7 +37,9 @@ public:
 
 private:
     double _phase = 0, _phaseIncr = 0;
-    int _duration = 0, _remaining = 0;
+    /// A whole number, held as a real so that the envelope need not convert it at every frame.
+    double _remaining = 0;
+    double _sharePerFrame = 0;
 };
 
 }  // namespace sonvale

@@ -18,19 +18,24 @@ void MixingUnit::processSignals(int numSignals) {
     }
 }
 
+Stereo MixingUnit::Input::gains() const {
+    const double angle = (pan + 1) * std::numbers::pi / 4;
+    return Stereo{std::cos(angle), std::sin(angle)} * gain;
+}
+
 void MixingUnit::processReplace(const Input& input, int numSignals) {
-    signalOutput.zero(numSignals);
-    processAdd(input, numSignals);
+    const Stereo gains = input.gains();
+    const Signal* in = input.source->current();
+    for (Signal* out = signalOutput.current(); numSignals > 0; --numSignals, in = in->next, out = out->next) {
+        out->setStereo(in->stereo() * gains);
+    }
 }
 
 void MixingUnit::processAdd(const Input& input, int numSignals) {
-    const double angle = (input.pan + 1) * std::numbers::pi / 4;
-    const double gainL = std::cos(angle) * input.gain, gainR = std::sin(angle) * input.gain;
+    const Stereo gains = input.gains();
     const Signal* in = input.source->current();
     for (Signal* out = signalOutput.current(); numSignals > 0; --numSignals, in = in->next, out = out->next) {
-        const double l = in->l * gainL, r = in->r * gainR;
-        out->l += l;
-        out->r += r;
+        out->setStereo(out->stereo() + in->stereo() * gains);
     }
 }
 

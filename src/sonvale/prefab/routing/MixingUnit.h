@@ -30,6 +30,8 @@ private:
         const SignalBuffer* source = nullptr;
         double gain = 0.7;
         double pan = 0;
+
+        Stereo gains() const;
     };
 
     void processSignals(int numSignals) override;
