@@ -24,6 +24,16 @@ def wait_for(condition, what):
     return result
 
 
+def colour_in(dump, position):
+    """From a window dump, or None if there was no window to dump."""
+    if len(dump) < 100:
+        return None
+    header = struct.unpack(">25I", dump[:100])
+    header_size, bits_per_pixel, line_size, colours = header[0], header[11], header[12], header[19]
+    offset = header_size + 12 * colours + position[1] * line_size + position[0] * bits_per_pixel // 8
+    return int.from_bytes(dump[offset : offset + 3], "little")
+
+
 class Desktop:
     def __init__(self, size=(1024, 900), sound=True):
         self.size = size
@@ -97,6 +107,9 @@ class Desktop:
     def take_focus_away(self):
         self.spawn("xlogo")
 
+    def colour_on_screen(self, position):
+        return colour_in(self.run("xwd", "-silent", "-root").stdout, position)
+
     def type(self, text):
         self.run("xdotool", "type", "--", text)
 
@@ -167,11 +180,11 @@ class App:
         return self.process.wait(PATIENCE)
 
     def pointer(self, *steps):
-        """Each step is a position to move to, "down" or "up"."""
+        """Each step is a position to move to, "down", "up" or "wait"."""
+        actions = {"down": ["mousedown", 1], "up": ["mouseup", 1], "wait": ["sleep", 0.5]}
         words = []
         for step in steps:
-            words += ["mouse" + step, 1] if isinstance(step, str) else ["mousemove", "--window", self.window, *step]
-            words += ["sleep", 0.02]
+            words += [*(actions.get(step) or ["mousemove", "--window", self.window, *step]), "sleep", 0.02]
         self.desktop.run("xdotool", *words)
 
     def click(self, *positions):
@@ -181,14 +194,11 @@ class App:
     def dump(self):
         return self.desktop.run("xwd", "-silent", "-nobdrs", "-id", self.window).stdout
 
+    def size(self):
+        return struct.unpack(">2I", self.dump()[16:24])
+
     def colour_at(self, position):
-        dump = self.dump()
-        if len(dump) < 100:
-            return None
-        header = struct.unpack(">25I", dump[:100])
-        header_size, bits_per_pixel, line_size, colours = header[0], header[11], header[12], header[19]
-        offset = header_size + 12 * colours + position[1] * line_size + position[0] * bits_per_pixel // 8
-        return int.from_bytes(dump[offset : offset + 3], "little")
+        return colour_in(self.dump(), position)
 
     def wait_for_colour(self, position, colour):
         wait_for(lambda: self.colour_at(position) == colour, f"{colour:06X} at {position}")

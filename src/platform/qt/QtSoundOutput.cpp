@@ -12,9 +12,17 @@ namespace {
 constexpr qint64 BUFFER_FRAMES = SoundOutput::FRAME_RATE * 70 / 1000;
 constexpr std::chrono::milliseconds TOP_UP_INTERVAL(10);
 
+// A missing sound server is reported once, in our own words; Qt would add a line at every attempt to reach it.
+void muteSoundServerWarnings() {
+    static const QtMessageHandler PREVIOUS = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (!text.startsWith("PulseAudioService:")) PREVIOUS(type, context, text);
+    });
+}
+
 }  // namespace
 
 Subscription QtSoundOutput::play(Source source) {
+    muteSoundServerWarnings();
     _source = std::move(source);
     openDevice();
     _topUpTimer = _timers.every(TOP_UP_INTERVAL, [this] { topUp(); });

@@ -35,6 +35,7 @@ void StageView::makeFixedWindow(Size size) {
     const QSize room = screen()->availableSize() - titleBar;
     const QSize wanted = QSizeF(size.width, size.height).toSize();
     setFixedSize(wanted.scaled(wanted.boundedTo(room), Qt::KeepAspectRatio));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 }
 
 void StageView::makeFullScreen() {

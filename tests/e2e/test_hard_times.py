@@ -1,0 +1,148 @@
+"""Nothing saved is lost and nothing hangs, whatever happens around the real program."""
+
+import ctypes
+import os
+import random
+import resource
+import signal
+import time
+import unittest
+
+from desktop import PROGRAMS, Desktop, wait_for
+from hearing import BUTTON, MENU, SAVE_IN_POPUP, cell, enter, peak, sequencer_slot, wait_for_instrument
+
+SAVED = [sequencer_slot("precious")]
+SEQUENCER_SAVE = (280, 27)
+
+
+def bound_by_permissions():
+    """Root writes to read-only folders unless it gives up the capability to."""
+    drop_from_bounding_set, override_permissions = 24, 1
+    if os.geteuid() == 0:
+        ctypes.CDLL(None).prctl(drop_from_bounding_set, override_permissions, 0, 0, 0)
+
+
+def with_a_full_disk():
+    """No file can grow beyond 1000 bytes."""
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))
+
+
+class HardTimes(unittest.TestCase):
+    def setUp(self):
+        self.desktop = self.enterContext(Desktop())
+
+    def save_as(self, app, name):
+        app.click(SEQUENCER_SAVE)
+        self.desktop.type(name)
+        app.click(SAVE_IN_POPUP)
+
+    def names(self):
+        return [settings[17] for settings in self.desktop.slots("seq")]
+
+    def test_killed_while_it_writes_the_store(self):
+        desktop = self.desktop
+        many = [sequencer_slot(str(number), cells="10" * 256) for number in range(3000)]
+        desktop.write_store(slot=many)
+        chance = random.Random(1)
+
+        def is_writing(process):
+            folder = f"/proc/{process.pid}/fd"
+            try:
+                files = [os.readlink(f"{folder}/{name}") for name in os.listdir(folder)]
+            except OSError:
+                return False
+            return any(file.startswith(str(desktop.store_path.parent)) and not file.endswith((".json", "lock")) for file in files)
+
+        caught = 0
+        for _ in range(15):
+            process = desktop.spawn(PROGRAMS / "vorla")
+            deadline = time.monotonic() + 2
+            while not (writing := is_writing(process)) and time.monotonic() < deadline:
+                pass
+            time.sleep(chance.random() * 0.002)
+            process.kill()
+            process.wait()
+            caught += writing
+            self.assertEqual(desktop.store()["slot"], many)
+        self.assertGreater(caught, 0, "no kill came during a write")
+
+        app = desktop.launch()
+        enter(app, "sequencer")
+        self.save_as(app, "after")
+        wait_for(lambda: self.names()[-1] == "after", "the new slot")
+
+    def test_a_read_only_data_folder(self):
+        self.desktop.write_store(slot=SAVED)
+        self.desktop.store_path.parent.chmod(0o555)
+        app = self.desktop.launch(preexec_fn=bound_by_permissions)
+        enter(app, "sequencer")
+        self.save_as(app, "fleeting")
+        app.process.terminate()
+        self.assertEqual(app.exit_status(), 0)
+        self.desktop.store_path.parent.chmod(0o755)
+        self.assertEqual(self.names(), ["precious"])
+        self.assertEqual(len(app.stderr()), 1)
+
+    def test_a_disk_that_fills_up(self):
+        self.desktop.write_store(slot=SAVED)
+        app = self.desktop.launch(preexec_fn=with_a_full_disk)
+        enter(app, "sequencer")
+        self.save_as(app, "fits")
+        self.save_as(app, "too much")
+        wait_for(lambda: any("could not be written" in line for line in app.stderr()), "the report")
+        app.process.terminate()
+        self.assertEqual(app.exit_status(), 0)
+        self.assertEqual(self.names(), ["precious", "fits"])
+
+    def test_a_second_copy_takes_over_where_the_first_was(self):
+        first = self.desktop.launch()
+        enter(first, "sequencer")
+        first.click(cell(3, 3))
+        self.save_as(first, "first")
+
+        second = self.desktop.launch()
+        self.assertEqual(first.exit_status(), 0)
+        second.wait_for_colour(cell(3, 3), 0xAAAAAA)
+        self.save_as(second, "second")
+        wait_for(lambda: self.names() == ["first", "second"], "both slots")
+
+    def test_a_second_copy_leaves_the_store_alone_while_the_first_stays(self):
+        self.desktop.write_store(slot=SAVED)
+        self.desktop.launch("vorla-sampler").wait_for_colour((100, 312), BUTTON)
+        before = self.desktop.store()
+        second = self.desktop.launch()
+        second.wait_for_colour(MENU["drone"], BUTTON)
+        self.assertEqual(self.desktop.store(), before)
+
+    def test_the_sound_server_dies_during_play(self):
+        desktop = self.desktop
+        desktop.write_store(currentscreen=1, slot=[sequencer_slot("temp", "seqtemp")])
+        app = desktop.launch()
+        wait_for_instrument(app)
+        wait_for(lambda: peak(desktop.listen(0.5)) > 0, "the pattern")
+        desktop.sound_server.kill()
+        wait_for(app.stderr, "the report")
+
+        app.click((170, 27), (60, 87))  # rec, one loop
+        desktop.focused("Save As")
+        desktop.type("take")
+        desktop.key("Return")
+        wait_for((desktop.home / "take.wav").exists, "the take")
+        self.assertGreater((desktop.home / "take.wav").stat().st_size, 2 * 176400)
+        app.process.terminate()
+        self.assertEqual(app.exit_status(), 0)
+        self.assertEqual(app.stderr(), ["vorla: the sound device went away; going on without sound"])
+
+    def test_there_never_was_a_sound_server(self):
+        self.desktop.sound_server.kill()
+        self.desktop.write_store(currentscreen=1)
+        app = self.desktop.launch()
+        wait_for_instrument(app)
+        app.click((170, 27), (60, 87))  # a loop ends only if blocks are asked for
+        self.desktop.focused("Save As")
+        self.assertEqual(app.stderr(), ["vorla: no sound device was found; going on without sound"])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,107 @@
+"""The real programs, played with a pointer and heard at the speaker."""
+
+import array
+import math
+import unittest
+import wave
+
+from desktop import RATE, Desktop, wait_for
+from hearing import BUTTON, along, cell, enter, level_at, peak, pitch, wait_for_instrument
+
+LIT = 0xAAAAAA
+
+
+class Instruments(unittest.TestCase):
+    def setUp(self):
+        self.desktop = self.enterContext(Desktop())
+
+    def hear(self, seconds, condition, what):
+        """Listens again and again, so that a busy machine's dropout does not decide the test."""
+        wait_for(lambda: condition(self.desktop.listen(seconds)), what)
+
+    def test_a_pattern_is_painted_heard_recorded_and_found_again(self):
+        desktop = self.desktop
+        app = desktop.launch()
+        enter(app, "sequencer")
+        app.click(cell(0, 6))
+        app.pointer(cell(8, 10), "down", cell(9, 10), "up")
+        self.hear(2.2, lambda sound: peak(sound) > 0.009, "the pattern")
+
+        (desktop.home / "old.wav").write_text("precious")
+        app.click((170, 27), (60, 87))  # rec, one loop
+        first = desktop.focused("Save As")
+        desktop.type("old.wav")
+        desktop.key("Return")
+        wait_for(lambda: set(desktop.windows("Save As")) - {first}, "the dialog to be offered again")
+        desktop.focused("Save As")
+        desktop.key("Return")
+        take = wait_for(lambda: list(desktop.home.glob("vorla_??????_??????.wav")), "the take")[0]
+        self.assertEqual((desktop.home / "old.wav").read_text(), "precious")
+
+        with wave.open(str(take)) as file:
+            self.assertEqual(file.getparams()[:3], (2, 2, RATE))
+            left = array.array("h", file.readframes(file.getnframes()))[::2]
+        self.assertGreater(len(left), 2 * RATE)
+        # The first step may also hold the tail of a note from before the take.
+        for step in range(1, 17):
+            sound = left[step * RATE // 8 :][:5000]
+            expected = {8: 261.63, 9: 261.63, 16: 440}.get(step, 0)
+            self.assertAlmostEqual(pitch(sound), expected, delta=1, msg=f"step {step}")
+            self.assertEqual(peak(sound[:50]) > 0, expected > 0, f"step {step}")
+
+        desktop.focused("VORLA")
+        self.assertEqual(desktop.slots("seqtemp"), [], "the app's own dialog is no loss of focus")
+        desktop.take_focus_away()
+        self.assertEqual(app.exit_status(), 0)
+
+        app = desktop.launch()
+        app.wait_for_colour(cell(0, 6), LIT)
+        self.assertEqual([app.colour_at(cell(column, 10)) for column in (7, 8, 9)], [BUTTON, LIT, LIT])
+
+    def test_four_drones_sound_the_same_after_a_restart(self):
+        app = self.desktop.launch()
+        enter(app, "drone")
+        chord = {36: 130.8, 43: 196, 52: 329.6, 57: 440}
+        for index, note in enumerate(chord):
+            app.click((168 + 45 * index, 72), (115, 122), along(150, (note + 0.5) / 96), along(760, 1))
+
+        def is_the_chord(sound):
+            return all(math.isclose(level_at(sound, hz), 0.02 * math.sqrt(0.5), rel_tol=0.02) for hz in chord.values())
+
+        self.hear(0.5, is_the_chord, "the chord")
+        self.desktop.take_focus_away()
+        self.assertEqual(app.exit_status(), 0)
+        self.hear(0.2, lambda sound: peak(sound) == 0, "silence")
+        wait_for_instrument(self.desktop.launch())
+        self.hear(0.5, is_the_chord, "the chord again")
+
+    def test_the_theremin_follows_a_drag_and_fades_at_a_release_outside_the_window(self):
+        app = self.desktop.launch()
+        enter(app, "theremin")
+        app.pointer((200, 500), "down", (240, 400))
+        self.hear(0.3, lambda sound: abs(pitch(sound) - 363.14) < 0.05 and abs(peak(sound) - 0.025) < 1e-5, "the tone")
+        app.pointer((600, 400), "up")
+        self.hear(0.3, lambda sound: peak(sound) == 0, "silence")
+
+    def test_the_sample_loops_follow_their_sliders_and_play_on_without_the_focus(self):
+        desktop = self.desktop
+        app = desktop.launch("vorla-sampler")
+        app.wait_for_colour((100, 312), BUTTON)
+        roots = (98, 329.6, 440)  # a note of each loop that no other has
+        self.hear(0.3, lambda sound: all(level_at(sound, hz) > 0.005 for hz in roots), "all three loops")
+
+        app.click((16 + 16 + 176, 28))  # 300 BPM: five times as fast, and as high
+        for y in (312, 412):
+            app.pointer((100, y), "down", (0, y), "up")
+        self.hear(0.1, lambda sound: [level_at(sound, 5 * hz) > 0.002 for hz in roots] == [False, False, True], "one loop")
+
+        desktop.take_focus_away()
+        desktop.focused("xlogo")
+        period = RATE * 8 // 5
+        self.hear(2, lambda sound: peak(sound) > 0.05 and peak([a - b for a, b in zip(sound, sound[period:])]) < 1e-5, "a repeat")
+        desktop.run("wmctrl", "-i", "-c", app.window)
+        self.assertEqual(app.exit_status(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
