@@ -42,12 +42,12 @@ def start_up(desktop):
         process = desktop.spawn(PROGRAMS / "vorla")
         # The middle of the screen lies on a menu button once the menu is painted.
         while desktop.colour_on_screen((desktop.size[0] // 2 + 60, desktop.size[1] // 2)) != 0x333333:
-            pass
+            time.sleep(0.002)
         times.append(time.monotonic() - start)
         process.terminate()
         process.wait()
         time.sleep(0.3)
-    print(f"launch to menu: median {statistics.median(times) * 1000:.0f} ms, looking included")
+    print(f"launch to menu: median {statistics.median(times) * 1000:.0f} ms, slowest {max(times) * 1000:.0f} ms")
 
     app = desktop.launch()
     time.sleep(1)

@@ -2,6 +2,7 @@
 
 import array
 import json
+import mmap
 import os
 import shutil
 import struct
@@ -81,7 +82,8 @@ class Desktop:
 
     def _start_display(self):
         screen = f"{self.size[0]}x{self.size[1]}x24"
-        server = self.spawn("Xvfb", "-displayfd", 1, "-screen", 0, screen, "-noreset", stdout=subprocess.PIPE)
+        options = ("-displayfd", 1, "-screen", 0, screen, "-fbdir", self.home, "-noreset")
+        server = self.spawn("Xvfb", *options, stdout=subprocess.PIPE)
         with server.stdout:
             self.env["DISPLAY"] = ":" + server.stdout.readline().decode().strip()
         self.spawn("openbox", "--startup", f"touch {self.home}/managed")
@@ -108,7 +110,8 @@ class Desktop:
         self.spawn("xlogo")
 
     def colour_on_screen(self, position):
-        return colour_in(self.run("xwd", "-silent", "-root").stdout, position)
+        with open(self.home / "Xvfb_screen0", "rb") as file, mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ) as dump:
+            return colour_in(dump, position)
 
     def type(self, text):
         self.run("xdotool", "type", "--", text)
