@@ -47,9 +47,14 @@ Value::Array keptRecords(const Value& store) {
 
 }  // namespace
 
+// Fontconfig links its tables by offsets, which the leak checker cannot follow while Qt is still alive.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const support::OffscreenQt qt;
-    const auto store = platform::parseStore(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    // Never destroyed: libFuzzer leaves through exit(), too late for Qt to free its fonts.
+    [[maybe_unused]] static const auto* volatile qt = new support::OffscreenQt;
+    const auto store =
+        platform::parseStore(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     if (!store) return 0;
 
     support::TestApp app;

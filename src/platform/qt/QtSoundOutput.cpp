@@ -14,9 +14,10 @@ constexpr std::chrono::milliseconds TOP_UP_INTERVAL(10);
 
 // A missing sound server is reported once, in our own words; Qt would add a line at every attempt to reach it.
 void muteSoundServerWarnings() {
-    static const QtMessageHandler PREVIOUS = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (!text.startsWith("PulseAudioService:")) PREVIOUS(type, context, text);
-    });
+    static const QtMessageHandler PREVIOUS =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith("PulseAudioService:")) PREVIOUS(type, context, text);
+        });
 }
 
 }  // namespace
