@@ -20,10 +20,11 @@ public:
 
     /// Leaves just the new one. The deletions reach the disk with it, in one write.
     void replace() {
-        const auto saved = _shelf.list();
+        auto saved = _shelf.list();
         // Highest index first, so that those still to be deleted stay valid.
-        for (auto slot = saved.rbegin(); slot != saved.rend(); ++slot) {
-            if (slot->name == NAME) _shelf.deleteSlot(slot->index);
+        std::ranges::reverse(saved);
+        for (const SlotInfo& slot : saved) {
+            if (slot.name == NAME) _shelf.deleteSlot(slot.index);
         }
         save();
     }

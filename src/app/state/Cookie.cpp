@@ -56,7 +56,7 @@ Value Cookie::loadDataFromCookie(bool useCurrentSlot, int slot) const {
     return hasSlot(slot) && slotList()[slot].as<Value::Record>() ? slotList()[slot] : Value::Record();
 }
 
-void Cookie::saveData(const std::string& /*varToSave*/, Value /*valueToSave*/) {}
+void Cookie::saveData(const std::string& /*varToSave*/, const Value& /*valueToSave*/) {}
 
 void Cookie::write() {
     if (_cookiesAllowed) _store->write();

@@ -26,7 +26,7 @@ public:
 
     void setSlot(int slot) { _currentSlot = slot; }
 
-    virtual void saveData(const std::string& varToSave, platform::Value valueToSave);
+    virtual void saveData(const std::string& varToSave, const platform::Value& valueToSave);
 
 protected:
     virtual void cookiesResolved();

@@ -37,10 +37,10 @@ void SynthCookie::saveParams(const std::string& param, Value value) {
     write();
 }
 
-void SynthCookie::saveData(const std::string& varToSave, Value valueToSave) {
+void SynthCookie::saveData(const std::string& varToSave, const Value& valueToSave) {
     Value::Array& list = editSlotList();
     list.emplace_back(Value::Record());
-    doSave(varToSave, std::move(valueToSave), static_cast<int>(list.size()) - 1);
+    doSave(varToSave, valueToSave, static_cast<int>(list.size()) - 1);
 }
 
 std::vector<SlotInfo> SynthCookie::getSlotsInfo(std::string_view type) const {

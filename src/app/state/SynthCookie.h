@@ -29,7 +29,7 @@ public:
     void saveParams(const std::string& param, platform::Value value);
 
     /// Appends a record and writes the store; no slot is ever replaced.
-    void saveData(const std::string& varToSave, platform::Value valueToSave) override;
+    void saveData(const std::string& varToSave, const platform::Value& valueToSave) override;
     platform::Value loadData(bool useCurrentSlot, int slot) const { return loadDataFromCookie(useCurrentSlot, slot); }
 
     /// Oldest first. A record without a name and a type is not listed, but stays in the store.

@@ -38,6 +38,7 @@ void Engine::render(platform::ByteBuffer& target) {
 }
 
 void Engine::renderProcessors() {
+    // NOLINTNEXTLINE(modernize-loop-convert): a processor may append to the chain, which then waits a block.
     for (std::size_t i = 0, count = _processors.size(); i < count; ++i) _processors.at(i)->process(_blockInfo);
 }
 
