@@ -19,8 +19,8 @@ ButtonB::ButtonB(const std::string& text, int fontSize, int width)
       _unselectedBtn{add(), Role::ButtonFace, Role::ButtonText} {
     if (!text.empty()) {
         for (Face* face : {&_selectedBtn, &_unselectedBtn}) {
-            face->label = &face->node.addAt<platform::TextField>({TEXT_MARGIN, TEXT_MARGIN},
-                                                                 platform::TextFormat{fontSize}, text);
+            face->label = &face->node.addAt<platform::TextField>(
+                {TEXT_MARGIN, TEXT_MARGIN}, platform::TextFormat{fontSize, colourOf(face->ink)}, text);
             face->label->keepCentre();
         }
         _width = width == FITTED_WIDTH ? platform::toInt32(_unselectedBtn.label->width() + 2 * TEXT_MARGIN) : width;
@@ -37,8 +37,6 @@ void ButtonB::setSelected(bool selected) {
     _unselectedBtn.node.setVisible(!selected);
 }
 
-std::string ButtonB::text() const { return _unselectedBtn.label ? _unselectedBtn.label->text() : ""; }
-
 void ButtonB::setText(const std::string& text, bool html) {
     for (const Face* face : {&_selectedBtn, &_unselectedBtn}) {
         if (face->label) html ? face->label->setHtml(text) : face->label->setText(text);
@@ -51,7 +49,7 @@ void ButtonB::draw() {
         face->node.draw(roundedFace({static_cast<double>(_width), static_cast<double>(_height)}, face->fill));
         if (face->label) face->label->setFormat({_fontSize, colourOf(face->ink)});
     }
-    if (text() != _text) setText(_text);
+    setText(_text);
     setSelected(_selected);
 }
 

@@ -18,8 +18,6 @@ public:
     bool selected() const { return _selected; }
     void setSelected(bool selected);
 
-    /// The text on show.
-    std::string text() const;
     /// The faces keep their size, and the new text is centred where the old one was.
     void setText(const std::string& text, bool html = false);
 

@@ -15,11 +15,11 @@ namespace platform {
 /// padding on each side, and grows to the right.
 class TextField final : public Node {
 public:
-    explicit TextField(const TextFormat& format, const std::string& text = "");
+    explicit TextField(const TextFormat& format, std::string text = "");
     ~TextField() override;
 
     /// What is shown, without markup, paragraphs on lines of their own.
-    std::string text() const;
+    const std::string& text() const { return _text; }
     /// Never read as markup.
     void setText(const std::string& text);
     /// Paragraphs, bold, underline and links. A click on a link opens it in the browser.
@@ -27,7 +27,6 @@ public:
     /// Makes `text` safe to put into markup, as content or as a quoted attribute.
     static std::string escapeHtml(const std::string& text);
 
-    const TextFormat& format() const { return _format; }
     void setFormat(const TextFormat& format);
 
     /// Wraps words at `width`; without a `height` the field grows downwards.
@@ -39,12 +38,15 @@ public:
 
 private:
     void paintContent(QPainter& painter) override;
+    Size layOut();
     void fit();
     std::string linkAt(Point local) const;
 
+    std::string _text;
+    /// Only for markup: a long list of buttons would take too long to build with a document for each label.
     std::unique_ptr<QTextDocument> _document;
     TextFormat _format;
-    std::optional<double> _boxHeight;
+    std::optional<double> _boxWidth, _boxHeight;
     bool _keepsCentre = false;
     Subscription _linkClicks;
 };

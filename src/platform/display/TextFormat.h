@@ -18,6 +18,8 @@ struct TextFormat {
 
     /// Unhinted, so that a layout measured once holds at every scale.
     QFont font() const;
+
+    bool operator==(const TextFormat&) const = default;
 };
 
 }  // namespace platform
