@@ -35,6 +35,9 @@ public:
     std::endian endian() const { return _endian; }
     void setEndian(std::endian endian) { _endian = endian; }
 
+    /// Makes room, so that growing up to `length` copies nothing.
+    void reserve(std::size_t length) { _bytes.reserve(length); }
+
     /// Empties the buffer but keeps its memory.
     void clear() {
         _bytes.clear();

@@ -6,6 +6,10 @@
 namespace sonvale {
 namespace {
 
+// Six minutes, which is beyond the sequencer's limit. Moving a long take to a larger buffer would outlast the
+// sound output's reserve; memory that is never written costs nothing.
+constexpr std::size_t RESERVED_BYTES = 64'000'000;
+
 std::string takeName(const platform::DateTime& time) {
     using platform::twoDigits;
     return "vorla_" + twoDigits(time.year % 100) + twoDigits(time.month) + twoDigits(time.day) + "_" +
@@ -14,7 +18,7 @@ std::string takeName(const platform::DateTime& time) {
 
 }  // namespace
 
-void Recorder::start() { _encoder.emplace(&WAV16BitStereo44Khz::INSTANCE); }
+void Recorder::start() { _encoder.emplace(&WAV16BitStereo44Khz::INSTANCE).bytes()->reserve(RESERVED_BYTES); }
 
 void Recorder::stop() {
     if (!_encoder) return;

@@ -1,3 +1,4 @@
+#include "support/Allocations.h"
 #include "support/Checks.h"
 #include "support/EngineRig.h"
 #include "support/Workshop.h"
@@ -49,6 +50,15 @@ TEST_F(Recording, HoldsWhatWasPlayedAsSoxReadsIt) {
     };
     EXPECT_EQ(largestDifference(read.left, stored(played.left)), 0);
     EXPECT_EQ(largestDifference(read.right, stored(played.right)), 0);
+}
+
+TEST_F(Recording, GrowsWithoutBeingCopied) {
+    play(1);
+    engine.setRecording(true);
+    EXPECT_EQ(allocationsOf([&] {
+                  for (int block = 0; block < 200; ++block) fakes.soundOutput.request();
+              }),
+              0);
 }
 
 TEST_F(Recording, IsOfferedAgainIntactUntilItIsWritten) {
