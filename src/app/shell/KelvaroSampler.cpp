@@ -28,7 +28,7 @@ KelvaroSampler::KelvaroSampler()
       _parameterTempo("Tempo", TEMPO.positionOf(SLIDER_START_BPM)),
       _loopA(loopOf(Sounds::instance().ONE_BAR_LOOP_1, 1)),
       _loopB(loopOf(Sounds::instance().ONE_BAR_LOOP_2, 1)),
-      _sequencer(Midi::instance().MIDI_TUNE_2.toTimeEventContainer(0)) {}
+      _tune(Midi::instance().MIDI_TUNE_2.toTimeEventContainer(0)) {}
 
 void KelvaroSampler::init() {
     _mixer.connectAt(_sample3.signalOutput, 0);

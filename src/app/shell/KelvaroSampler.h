@@ -35,7 +35,8 @@ private:
 
     // Ready to be put into the chain, but not heard.
     sonvale::ContinuousSyncedLoop _loopA, _loopB;
-    sonvale::TimeEventContainerSequencer _sequencer;
+    sonvale::TimeEventContainer _tune;
+    sonvale::TimeEventContainerSequencer _sequencer{_tune};
     sonvale::PolySynth _generator{sonvale::SimplePolySynthVoiceFactory::INSTANCE};
 };
 

@@ -8,7 +8,8 @@ namespace sonvale {
 /// Plays a container at its absolute bar positions: once, and again after every rewind.
 class TimeEventContainerSequencer final : public Processor {
 public:
-    explicit TimeEventContainerSequencer(TimeEventContainer container) : _container(std::move(container)) {}
+    /// `container` must outlive the sequencer.
+    explicit TimeEventContainerSequencer(const TimeEventContainer& container) : _container(container) {}
 
     /// Must be set before the first block, and stand later in the chain.
     Processor* timeEventTarget() const { return _timeEventTarget; }
@@ -20,7 +21,7 @@ public:
     }
 
 private:
-    TimeEventContainer _container;
+    const TimeEventContainer& _container;
     Processor* _timeEventTarget = nullptr;
 };
 
