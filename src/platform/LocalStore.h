@@ -25,6 +25,9 @@ public:
     /// Writes land in order, and before the process ends.
     virtual void write() = 0;
     Notice<> writeFailed;
+
+    /// Leaves the store to other running copies. Nothing is written afterwards.
+    virtual void close() = 0;
 };
 
 }  // namespace platform

@@ -107,13 +107,25 @@ class HardTimes(unittest.TestCase):
         self.save_as(second, "second")
         wait_for(lambda: self.names() == ["first", "second"], "both slots")
 
-    def test_a_second_copy_leaves_the_store_alone_while_the_first_stays(self):
+    def test_a_second_copy_leaves_the_store_alone_while_the_first_hangs(self):
         self.desktop.write_store(slot=SAVED)
-        self.desktop.launch("vorla-sampler").wait_for_colour((100, 312), BUTTON)
-        before = self.desktop.store()
+        first = self.desktop.launch()
+        first.wait_for_colour(MENU["drone"], BUTTON)
+        first.process.send_signal(signal.SIGSTOP)
         second = self.desktop.launch()
-        second.wait_for_colour(MENU["drone"], BUTTON)
-        self.assertEqual(self.desktop.store(), before)
+        enter(second, "sequencer")
+        self.save_as(second, "fleeting")
+        second.process.terminate()
+        self.assertEqual(second.exit_status(), 0)
+        first.process.kill()
+        self.assertEqual(self.names(), ["precious"])
+
+    def test_the_sample_loops_playing_on_do_not_keep_another_copy_from_saving(self):
+        self.desktop.launch("vorla-sampler").wait_for_colour((100, 312), BUTTON)
+        app = self.desktop.launch()
+        enter(app, "sequencer")
+        self.save_as(app, "kept")
+        wait_for(lambda: self.names() == ["kept"], "the slot")
 
     def test_the_sound_server_dies_during_play(self):
         desktop = self.desktop

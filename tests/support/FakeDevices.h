@@ -64,6 +64,7 @@ public:
     Outcome open(const std::string& name) override;
     platform::Value::Record& data() override { return _data; }
     void write() override;
+    void close() override { _data.clear(); }
 
     /// What the next run will find.
     platform::Value::Record disk;

@@ -66,6 +66,8 @@ void Main::initMain() {
     } else if (Config::instance().build().showMenu) {
         showMenu();
     } else {
+        // This screen stores nothing and outlasts a loss of focus, so it must not keep other copies from saving.
+        _cookie.close();
         init(ScreenCode::Sampler);
     }
     if (Config::instance().debug()) add<platform::StatsMonitor>();

@@ -32,6 +32,11 @@ void Cookie::resolve(bool allowed) {
     cookiesResolved();
 }
 
+void Cookie::close() {
+    _cookiesAllowed = false;
+    _store->close();
+}
+
 void Cookie::cookiesResolved() {
     _resolvedAt = platform::devices().clock.now();
     dispatchEvent(CustomEvent(CustomEvent::COOKIES_RESOLVED, {{"cookiesAllowed", _cookiesAllowed}}));

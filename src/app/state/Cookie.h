@@ -13,6 +13,9 @@ public:
     /// Sends "cookiesResolved" once, possibly before it returns.
     void init(const std::string& cookieName);
 
+    /// Gives the store up for the rest of the run, which goes on as if it had been refused.
+    void close();
+
     bool cookiesAllowed() const { return _cookiesAllowed; }
 
     /// The moment of resolving, as "09:05, 03 Feb 2024": every slot of a run bears the same date.

@@ -53,7 +53,7 @@ int launch(int argc, char** argv, const LaunchOptions& options) {
     stage.addChild(options.makeRoot());
     window.show();
     const int status = QApplication::exec();
-    store.finishWriting();
+    store.close();
     window.setStage(nullptr);
     return status;
 }

@@ -75,6 +75,11 @@ bool QtLocalStore::setAside() const {
     return true;
 }
 
+void QtLocalStore::close() {
+    _worker.finish();
+    _lock.reset();
+}
+
 void QtLocalStore::write() {
     _worker.run([path = _path, snapshot = _data] { return writeAtomically(path, serialiseStore(snapshot)); },
                 [this](bool written) {

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-/// The store as one JSON file, locked against other running copies for as long as this object lives.
+/// The store as one JSON file, locked against other running copies until it is closed or destroyed.
 class QtLocalStore final : public LocalStore {
 public:
     QtLocalStore(const QString& folder, Timers& timers);
@@ -18,9 +18,8 @@ public:
     Outcome open(const std::string& name) override;
     Value::Record& data() override { return _data; }
     void write() override;
-
-    /// Waits for the last writes, while those who listen for a failure are still there.
-    void finishWriting() { _worker.finish(); }
+    /// Waits for the last writes, and reports those that fail.
+    void close() override;
 
 private:
     Outcome tryToOpen();

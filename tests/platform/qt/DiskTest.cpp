@@ -26,8 +26,11 @@ TEST_F(StoreFile, IsPlainJsonAndGivesRealsBackBitForBit) {
         const auto store = open(Outcome::Written);
         store->data() = {{"visit", 3}, {"slot", Value::Array{Value(), "é\"", Value::Array{true, 0.5}}}};
         store->write();
-        store->finishWriting();
+        store->close();
         EXPECT_EQ(folder.read("test.json").toStdString(), R"({"slot":[null,"é\"",[true,0.5]],"visit":3})");
+    }
+    {
+        const auto store = open(Outcome::Written);
         store->data()["reals"] = reals;
         store->write();
     }
