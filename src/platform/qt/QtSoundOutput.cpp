@@ -12,11 +12,12 @@ namespace {
 constexpr qint64 BUFFER_FRAMES = SoundOutput::FRAME_RATE * 70 / 1000;
 constexpr std::chrono::milliseconds TOP_UP_INTERVAL(10);
 
-// A missing sound server is reported once, in our own words; Qt would add a line at every attempt to reach it.
+// A missing sound server is reported once, in our own words; Qt would add lines of its own, again and again.
 void muteSoundServerWarnings() {
     static const QtMessageHandler PREVIOUS =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.startsWith("PulseAudioService:")) PREVIOUS(type, context, text);
+            if (!text.startsWith("PulseAudioService:") && !text.contains("Stream error:"))
+                PREVIOUS(type, context, text);
         });
 }
 
