@@ -127,24 +127,51 @@ class HardTimes(unittest.TestCase):
         self.save_as(app, "kept")
         wait_for(lambda: self.names() == ["kept"], "the slot")
 
-    def test_the_sound_server_dies_during_play(self):
-        desktop = self.desktop
-        desktop.write_store(currentscreen=1, slot=[sequencer_slot("temp", "seqtemp")])
-        app = desktop.launch()
+    def play_a_pattern(self):
+        self.desktop.write_store(currentscreen=1, slot=[sequencer_slot("temp", "seqtemp")])
+        app = self.desktop.launch()
         wait_for_instrument(app)
-        wait_for(lambda: peak(desktop.listen(0.5)) > 0, "the pattern")
-        desktop.sound_server.kill()
-        wait_for(app.stderr, "the report")
+        self.hear_the_pattern()
+        return app
 
+    def hear_the_pattern(self):
+        wait_for(lambda: peak(self.desktop.listen(0.5)) > 0, "the pattern")
+
+    def record_a_loop_and_quit(self, app):
+        take = self.desktop.home / "take.wav"
+        wait_for(app.stderr, "the report")
         app.click((170, 27), (60, 87))  # rec, one loop
-        desktop.focused("Save As")
-        desktop.type("take")
-        desktop.key("Return")
-        wait_for((desktop.home / "take.wav").exists, "the take")
-        self.assertGreater((desktop.home / "take.wav").stat().st_size, 2 * 176400)
+        self.desktop.focused("Save As")
+        self.desktop.type("take")
+        self.desktop.key("Return")
+        wait_for(take.exists, "the take")
+        self.assertGreater(take.stat().st_size, 2 * 176400)
         app.process.terminate()
         self.assertEqual(app.exit_status(), 0)
-        self.assertEqual(app.stderr(), ["vorla: the sound device went away; going on without sound"])
+        self.assertRegex("\n".join(app.stderr()), r"\Avorla: the sound device .*; going on without sound\Z")
+
+    def test_the_sound_server_dies_during_play(self):
+        app = self.play_a_pattern()
+        self.desktop.sound_server.kill()
+        self.record_a_loop_and_quit(app)
+
+    def test_the_sound_server_hangs_during_play(self):
+        app = self.play_a_pattern()
+        self.desktop.sound_server.send_signal(signal.SIGSTOP)
+        self.record_a_loop_and_quit(app)
+        self.desktop.sound_server.kill()
+
+    def test_the_only_speaker_is_unplugged(self):
+        app = self.play_a_pattern()
+        self.desktop.run("pactl", "unload-module", "module-null-sink")
+        self.record_a_loop_and_quit(app)
+
+    def test_a_suspended_speaker_is_heard_again_when_it_wakes(self):
+        app = self.play_a_pattern()
+        self.desktop.run("pactl", "suspend-sink", "speaker", 1)
+        wait_for(app.stderr, "the report")
+        self.desktop.run("pactl", "suspend-sink", "speaker", 0)
+        self.hear_the_pattern()
 
     def test_there_never_was_a_sound_server(self):
         self.desktop.sound_server.kill()

@@ -12,12 +12,14 @@ namespace {
 constexpr qint64 BUFFER_FRAMES = SoundOutput::FRAME_RATE * 70 / 1000;
 constexpr std::chrono::milliseconds TOP_UP_INTERVAL(10);
 
+// A device that is suspended or unplugged reports no error; it just takes nothing. Some are slow to wake.
+constexpr qint64 PATIENCE_MILLIS = 2000;
+
 // A missing sound server is reported once, in our own words; Qt would add lines of its own, again and again.
 void muteSoundServerWarnings() {
     static const QtMessageHandler PREVIOUS =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.startsWith("PulseAudioService:") && !text.contains("Stream error:"))
-                PREVIOUS(type, context, text);
+            if (!text.contains("PulseAudioService:") && !text.contains("Stream error:")) PREVIOUS(type, context, text);
         });
 }
 
@@ -35,7 +37,8 @@ Subscription QtSoundOutput::play(Source source) {
 }
 
 double QtSoundOutput::position() const {
-    const qint64 waiting = _sink ? (_sink->bufferSize() - _sink->bytesFree()) / BYTES_PER_FRAME : 0;
+    const qint64 waiting =
+        _sink && !_clock.isValid() ? (_sink->bufferSize() - _sink->bytesFree()) / BYTES_PER_FRAME : 0;
     return static_cast<double>(std::max<qint64>(_framesWritten - waiting, 0)) * 1000 / FRAME_RATE;
 }
 
@@ -50,35 +53,54 @@ void QtSoundOutput::openDevice() {
     _sink = std::make_unique<QAudioSink>(device, format);
     _sink->setBufferSize(BUFFER_FRAMES * BYTES_PER_FRAME);
     _stream = _sink->start();
-    if (!_stream || _sink->state() == QAudio::StoppedState) goOnWithoutDevice("the sound device cannot be opened");
+    _sinceLastTaken.start();
+    if (_stream && _sink->state() != QAudio::StoppedState) return;
+    _sink.reset();
+    goOnWithoutDevice("the sound device cannot be opened");
 }
 
 void QtSoundOutput::goOnWithoutDevice(const std::string& reason) {
+    if (_clock.isValid()) return;
     report(reason + "; going on without sound");
-    _sink.reset();
     _clock.start();
+    _framesClocked = 0;
 }
 
 void QtSoundOutput::topUp() {
-    if (_sink && _sink->state() == QAudio::StoppedState) goOnWithoutDevice("the sound device went away");
+    if (_sink) topUpDevice();
+    if (!_clock.isValid()) return;
+    // Like a device, the clock does not ask again for what it missed during a long stall.
+    const qint64 due = _clock.elapsed() * FRAME_RATE / 1000;
+    handOver(std::min(due - std::exchange(_framesClocked, due), BUFFER_FRAMES), nullptr);
+}
 
-    for (qint64 wanted = framesWanted(); wanted > 0;) {
-        if (_block.bytesAvailable() == 0 && !requestBlock()) return _topUpTimer.end();
-        const auto rest = _block.bytes().subspan(_block.position());
-        qint64 taken = std::min<qint64>(wanted * BYTES_PER_FRAME, std::ssize(rest));
-        if (_sink) taken = _stream->write(reinterpret_cast<const char*>(rest.data()), taken);
-        if (taken <= 0) return;
-        _meter.feed(_block.readBytes(static_cast<std::size_t>(taken)));
-        _framesWritten += taken / BYTES_PER_FRAME;
-        wanted -= taken / BYTES_PER_FRAME;
+void QtSoundOutput::topUpDevice() {
+    if (_sink->state() == QAudio::StoppedState) {
+        _sink.reset();
+        return goOnWithoutDevice("the sound device went away");
+    }
+    const qint64 before = _framesWritten;
+    handOver(_sink->bytesFree() / BYTES_PER_FRAME, _stream);
+    if (_framesWritten > before) {
+        _sinceLastTaken.start();
+        _clock.invalidate();
+    } else if (_sinceLastTaken.hasExpired(PATIENCE_MILLIS)) {
+        goOnWithoutDevice("the sound device takes no sound");
     }
 }
 
-qint64 QtSoundOutput::framesWanted() {
-    if (_sink) return _sink->bytesFree() / BYTES_PER_FRAME;
-    // Like a device, the clock does not ask again for what it missed during a long stall.
-    const qint64 due = _clock.elapsed() * FRAME_RATE / 1000;
-    return std::min(due - std::exchange(_framesClocked, due), BUFFER_FRAMES);
+// Without a stream the frames are simply used up.
+void QtSoundOutput::handOver(qint64 frames, QIODevice* stream) {
+    while (frames > 0 && _topUpTimer.active()) {
+        if (_block.bytesAvailable() == 0 && !requestBlock()) return _topUpTimer.end();
+        const auto rest = _block.bytes().subspan(_block.position());
+        qint64 taken = std::min<qint64>(frames * BYTES_PER_FRAME, std::ssize(rest));
+        if (stream) taken = stream->write(reinterpret_cast<const char*>(rest.data()), taken);
+        if (taken <= 0) return;
+        _meter.feed(_block.readBytes(static_cast<std::size_t>(taken)));
+        _framesWritten += taken / BYTES_PER_FRAME;
+        frames -= taken / BYTES_PER_FRAME;
+    }
 }
 
 bool QtSoundOutput::requestBlock() {

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-/// Tops up the default device from the event loop. Without a device it uses up blocks by the clock instead,
-/// so the instruments still run and record.
+/// Tops up the default device from the event loop. While no device takes them, it uses up blocks by the clock
+/// instead, so the instruments still run and record.
 class QtSoundOutput final : public SoundOutput {
 public:
     explicit QtSoundOutput(Timers& timers) : _timers(timers) {}
@@ -23,7 +23,8 @@ private:
     void openDevice();
     void goOnWithoutDevice(const std::string& reason);
     void topUp();
-    qint64 framesWanted();
+    void topUpDevice();
+    void handOver(qint64 frames, QIODevice* stream);
     bool requestBlock();
 
     Timers& _timers;
@@ -33,6 +34,8 @@ private:
     QIODevice* _stream = nullptr;
     ByteBuffer _block{0, std::endian::native};
     qint64 _framesWritten = 0;
+    QElapsedTimer _sinceLastTaken;
+    /// Runs only while it stands in for the device.
     QElapsedTimer _clock;
     qint64 _framesClocked = 0;
     SoundMeter _meter;
