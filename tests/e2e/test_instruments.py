@@ -29,13 +29,17 @@ class Instruments(unittest.TestCase):
 
         (desktop.home / "old.wav").write_text("precious")
         app.click((170, 27), (60, 87))  # rec, one loop
+        app.pointer((5, 400), "down")  # still down when the dialog takes the pointer
         first = desktop.focused("Save As")
+        app.pointer("up")
         desktop.type("old.wav")
         desktop.key("Return")
         wait_for(lambda: set(desktop.windows("Save As")) - {first}, "the dialog to be offered again")
         desktop.focused("Save As")
+        desktop.type("take")
         desktop.key("Return")
-        take = wait_for(lambda: list(desktop.home.glob("vorla_??????_??????.wav")), "the take")[0]
+        take = desktop.home / "take.wav"
+        wait_for(take.exists, "the take")
         self.assertEqual((desktop.home / "old.wav").read_text(), "precious")
 
         with wave.open(str(take)) as file:
@@ -50,6 +54,7 @@ class Instruments(unittest.TestCase):
             self.assertEqual(peak(sound[:50]) > 0, expected > 0, f"step {step}")
 
         desktop.focused("VORLA")
+        app.pointer(cell(7, 10), cell(6, 10))  # only hovering, so it paints nothing
         self.assertEqual(desktop.slots("seqtemp"), [], "the app's own dialog is no loss of focus")
         desktop.take_focus_away()
         self.assertEqual(app.exit_status(), 0)

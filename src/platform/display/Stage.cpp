@@ -47,6 +47,7 @@ void Stage::startFrameTimer() {
 }
 
 void Stage::press(Point position) {
+    cancelPress(position);
     Node& target = nodeAt(position);
     _buttonDown = true;
     _pressTarget = target.weak_from_this();
@@ -62,6 +63,12 @@ void Stage::release(Point position) {
     _buttonDown = false;
     route(&Node::released, {target, position});
     if (isClick && target.stage()) route(&Node::clicked, {target, position});
+}
+
+void Stage::cancelPress(Point position) {
+    if (!_buttonDown) return;
+    _pressTarget.reset();
+    release(position);
 }
 
 void Stage::wheel(Point position, double delta) {

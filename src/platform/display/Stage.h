@@ -35,6 +35,8 @@ public:
     void move(Point position);
     /// Also sends a click, if the press was on the same node.
     void release(Point position);
+    /// Ends a press whose release went elsewhere, such as to a dialog: a release, but no click.
+    void cancelPress(Point position);
     void wheel(Point position, double delta);
 
     /// The target of a pointer notice at `position`.

@@ -61,6 +61,7 @@ void StageView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void StageView::mouseMoveEvent(QMouseEvent* event) {
+    if (!event->buttons().testFlag(Qt::LeftButton)) _stage->cancelPress(fromQt(event->position()));
     if (_editing) QGraphicsView::mouseMoveEvent(event);
     _stage->move(fromQt(event->position()));
     showCursor(event->position());

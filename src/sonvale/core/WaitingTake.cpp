@@ -7,13 +7,12 @@ namespace sonvale {
 
 using platform::devices;
 
-WaitingTake::WaitingTake(std::shared_ptr<const platform::ByteBuffer> bytes, std::string fileName)
-    : _bytes(std::move(bytes)), _fileName(std::move(fileName)) {
-    offer();
+WaitingTake::WaitingTake(std::shared_ptr<const platform::ByteBuffer> bytes, const std::string& fileName)
+    : _bytes(std::move(bytes)) {
+    offer(devices().files.userDirectory() + "/" + fileName);
 }
 
-void WaitingTake::offer() {
-    const std::string proposal = devices().files.userDirectory() + "/" + _fileName;
+void WaitingTake::offer(const std::string& proposal) {
     _awaited = devices().saveDialog.open("Save As", proposal, [this](const std::optional<std::string>& path) {
         if (path) return save(*path);
         _bytes.reset();
@@ -21,16 +20,17 @@ void WaitingTake::offer() {
 }
 
 void WaitingTake::save(const std::string& path) {
-    if (devices().files.exists(path)) return offerAgain(path + " exists already");
+    if (devices().files.exists(path)) return offerAgain(path, "exists already");
     _awaited = devices().files.create(path, _bytes, [this, path](bool created) {
-        if (!created) return offerAgain("cannot write " + path);
+        if (!created) return offerAgain(path, "cannot be written");
         _bytes.reset();
     });
 }
 
-void WaitingTake::offerAgain(const std::string& reason) {
-    platform::report(reason + "; choose another file for the take");
-    offer();
+// On the refused path: a dialog that came back blank would look like a stray second one, and be cancelled.
+void WaitingTake::offerAgain(const std::string& path, const std::string& reason) {
+    platform::report(path + " " + reason + "; choose another file for the take");
+    offer(path);
 }
 
 }  // namespace sonvale

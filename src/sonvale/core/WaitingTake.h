@@ -13,7 +13,7 @@ namespace sonvale {
 class WaitingTake final {
 public:
     /// Opens the dialog, proposing `fileName` in the user's directory.
-    WaitingTake(std::shared_ptr<const platform::ByteBuffer> bytes, std::string fileName);
+    WaitingTake(std::shared_ptr<const platform::ByteBuffer> bytes, const std::string& fileName);
     WaitingTake(const WaitingTake&) = delete;
     WaitingTake& operator=(const WaitingTake&) = delete;
 
@@ -21,12 +21,11 @@ public:
     bool settled() const { return !_bytes; }
 
 private:
-    void offer();
+    void offer(const std::string& proposal);
     void save(const std::string& path);
-    void offerAgain(const std::string& reason);
+    void offerAgain(const std::string& path, const std::string& reason);
 
     std::shared_ptr<const platform::ByteBuffer> _bytes;
-    std::string _fileName;
     platform::Subscription _awaited;
 };
 
