@@ -30,12 +30,13 @@ class AppFrame(unittest.TestCase):
 
             desktop.launch().wait_for_colour((5, 5), 0x005782)
 
-    def test_closing_the_window_and_both_signals_end_it_in_good_order(self):
+    def test_closing_the_window_and_termination_signals_end_it_in_good_order(self):
         with Desktop(sound=False) as desktop:
             endings = [
                 lambda app: desktop.run("wmctrl", "-i", "-c", app.window),
                 lambda app: app.process.send_signal(signal.SIGTERM),
                 lambda app: app.process.send_signal(signal.SIGINT),
+                lambda app: app.process.send_signal(signal.SIGHUP),
             ]
             for end in endings:
                 desktop.write_store()

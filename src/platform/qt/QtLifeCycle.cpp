@@ -85,7 +85,7 @@ void QtLifeCycle::catchTerminationSignals() {
     struct sigaction action {};
     action.sa_handler = [](int /*signal*/) { [[maybe_unused]] const auto written = ::write(ends[1], "", 1); };
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 
     _signalNotifier.emplace(ends[0], QSocketNotifier::Read);
     connect(&*_signalNotifier, &QSocketNotifier::activated, this, [this] {

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-/// Turns the window's focus, its closing, SIGTERM and SIGINT into life-cycle notices.
+/// Turns the window's focus, its closing, SIGTERM, SIGINT and SIGHUP into life-cycle notices.
 class QtLifeCycle final : public LifeCycle, private QObject, private QAbstractNativeEventFilter {
 public:
     explicit QtLifeCycle(QWidget& window);
