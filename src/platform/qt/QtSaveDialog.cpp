@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QPointer>
+#include <QTimer>
 
 namespace platform {
 
@@ -21,7 +22,8 @@ Subscription QtSaveDialog::open(const std::string& title, const std::string& pro
         loan->end();
         done(chosen.isEmpty() ? std::nullopt : std::optional(chosen.first().toStdString()));
     });
-    dialog->open();
+    // Building and showing each take a good part of the sound output's reserve, so it is topped up in between.
+    QTimer::singleShot(std::chrono::milliseconds(30), dialog, [dialog] { dialog->open(); });
 
     return Subscription([dialog, loan] {
         loan->end();
