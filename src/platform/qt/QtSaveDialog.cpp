@@ -23,7 +23,7 @@ Subscription QtSaveDialog::open(const std::string& title, const std::string& pro
         done(chosen.isEmpty() ? std::nullopt : std::optional(chosen.first().toStdString()));
     });
     // Building and showing each take a good part of the sound output's reserve, so it is topped up in between.
-    QTimer::singleShot(std::chrono::milliseconds(30), dialog, [dialog] { dialog->open(); });
+    QTimer::singleShot(std::chrono::milliseconds(30), dialog.data(), &QDialog::open);
 
     return Subscription([dialog, loan] {
         loan->end();
