@@ -15,7 +15,9 @@ public:
     using Handler = std::function<void(const std::optional<std::string>& path)>;
 
     /// Returns at once; `done` is called later, once. There is no replace prompt.
-    virtual Subscription open(const std::string& title, const std::string& proposedPath, Handler done) = 0;
+    /// A name typed without an extension gets `extension`, such as ".wav".
+    virtual Subscription open(const std::string& title, const std::string& proposedPath, const std::string& extension,
+                              Handler done) = 0;
 };
 
 }  // namespace platform

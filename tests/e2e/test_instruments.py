@@ -27,12 +27,12 @@ class Instruments(unittest.TestCase):
         app.pointer(cell(8, 10), "down", cell(9, 10), "up")
         self.hear(2.2, lambda sound: peak(sound) > 0.009, "the pattern")
 
-        (desktop.home / "old.wav").write_text("precious")
+        (desktop.home / "old.txt").write_text("precious")
         app.click((170, 27), (60, 87))  # rec, one loop
         app.pointer((5, 400), "down")  # still down when the dialog takes the pointer
         first = desktop.focused("Save As")
         app.pointer("up")
-        desktop.type("old.wav")
+        desktop.type("old.txt")
         desktop.key("Return")
         wait_for(lambda: set(desktop.windows("Save As")) - {first}, "the dialog to be offered again")
         desktop.focused("Save As")
@@ -40,7 +40,7 @@ class Instruments(unittest.TestCase):
         desktop.key("Return")
         take = desktop.home / "take.wav"
         wait_for(take.exists, "the take")
-        self.assertEqual((desktop.home / "old.wav").read_text(), "precious")
+        self.assertEqual((desktop.home / "old.txt").read_text(), "precious")
 
         with wave.open(str(take)) as file:
             self.assertEqual(file.getparams()[:3], (2, 2, RATE))

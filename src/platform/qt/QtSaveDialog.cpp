@@ -6,7 +6,8 @@
 
 namespace platform {
 
-Subscription QtSaveDialog::open(const std::string& title, const std::string& proposedPath, Handler done) {
+Subscription QtSaveDialog::open(const std::string& title, const std::string& proposedPath, const std::string& extension,
+                                Handler done) {
     const auto loan = std::make_shared<Subscription>(_lifeCycle.lendFocus());
     const QFileInfo proposed(QString::fromStdString(proposedPath));
 
@@ -14,7 +15,7 @@ Subscription QtSaveDialog::open(const std::string& title, const std::string& pro
         new QFileDialog(&_window, QString::fromStdString(title), proposed.path());  // the window's child
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setDefaultSuffix(proposed.suffix());
+    dialog->setDefaultSuffix(QString::fromStdString(extension));
     dialog->selectFile(proposed.fileName());
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, loan, done = std::move(done)](int result) {
         const Delivery delivery;

@@ -23,7 +23,7 @@ void Recorder::start() { _encoder.emplace(&WAV16BitStereo44Khz::INSTANCE).bytes(
 void Recorder::stop() {
     if (!_encoder) return;
     _waiting.remove_if([](const WaitingTake& take) { return take.settled(); });
-    _waiting.emplace_back(_encoder->bytes(), takeName(platform::devices().clock.now()) + _encoder->fileExt());
+    _waiting.emplace_back(_encoder->bytes(), takeName(platform::devices().clock.now()), _encoder->fileExt());
     _encoder.reset();
 }
 

@@ -7,16 +7,18 @@ namespace sonvale {
 
 using platform::devices;
 
-WaitingTake::WaitingTake(std::shared_ptr<const platform::ByteBuffer> bytes, const std::string& fileName)
-    : _bytes(std::move(bytes)) {
-    offer(devices().files.userDirectory() + "/" + fileName);
+WaitingTake::WaitingTake(std::shared_ptr<const platform::ByteBuffer> bytes, const std::string& name,
+                         std::string extension)
+    : _bytes(std::move(bytes)), _extension(std::move(extension)) {
+    offer(devices().files.userDirectory() + "/" + name + _extension);
 }
 
 void WaitingTake::offer(const std::string& proposal) {
-    _awaited = devices().saveDialog.open("Save As", proposal, [this](const std::optional<std::string>& path) {
-        if (path) return save(*path);
-        _bytes.reset();
-    });
+    _awaited =
+        devices().saveDialog.open("Save As", proposal, _extension, [this](const std::optional<std::string>& path) {
+            if (path) return save(*path);
+            _bytes.reset();
+        });
 }
 
 void WaitingTake::save(const std::string& path) {

@@ -12,8 +12,8 @@ namespace sonvale {
 /// player cancels; an existing file is never replaced.
 class WaitingTake final {
 public:
-    /// Opens the dialog, proposing `fileName` in the user's directory.
-    WaitingTake(std::shared_ptr<const platform::ByteBuffer> bytes, const std::string& fileName);
+    /// Opens the dialog, proposing `name` with `extension` in the user's directory.
+    WaitingTake(std::shared_ptr<const platform::ByteBuffer> bytes, const std::string& name, std::string extension);
     WaitingTake(const WaitingTake&) = delete;
     WaitingTake& operator=(const WaitingTake&) = delete;
 
@@ -26,6 +26,7 @@ private:
     void offerAgain(const std::string& path, const std::string& reason);
 
     std::shared_ptr<const platform::ByteBuffer> _bytes;
+    std::string _extension;
     platform::Subscription _awaited;
 };
 
