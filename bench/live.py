@@ -10,7 +10,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/e2e"))
 
 from desktop import PROGRAMS, RATE, Desktop, Microphone, wait_for  # noqa: E402
-from hearing import SAVE_IN_POPUP, along, cell, enter, sequencer_slot, wait_for_instrument  # noqa: E402
+from hearing import ONE_LOOP_TAKE, SAVE_IN_POPUP, along, cell, enter, sequencer_slot, wait_for_instrument  # noqa: E402
 
 
 def cpu_seconds(app):
@@ -82,7 +82,7 @@ def few_notes(desktop):
             app.click((40, 27), (420, 47), (100, 27), (420, 47), (280, 27), SAVE_IN_POPUP, (220, 27), (150, 100))
 
     def record():
-        app.click((170, 27), (60, 87))
+        app.click(*ONE_LOOP_TAKE)
         desktop.focused("Save As")
         desktop.key("Return")
         wait_for(lambda: list(desktop.home.glob("*.wav")), "the take")

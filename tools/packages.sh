@@ -4,7 +4,7 @@ RUN_PACKAGES=(g++ cmake ninja-build python3 libgl-dev
     qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev qt6-sensors-dev qt6-svg-dev fonts-dejavu-core)
 
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev sox midicsv
-    xvfb openbox xdotool wmctrl x11-apps pulseaudio pulseaudio-utils)
+    xvfb openbox xdotool wmctrl x11-apps x11-xkb-utils pulseaudio pulseaudio-utils)
 
 CI_PACKAGES=("${TEST_PACKAGES[@]}" git clang libclang-rt-dev clang-format clang-tidy)
 

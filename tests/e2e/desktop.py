@@ -16,12 +16,12 @@ PATIENCE = 30  # seconds; only a failing test waits this long
 PROGRAMS = Path(os.environ.get("VORLA_PROGRAMS", Path(__file__).resolve().parents[2] / "build/release"))
 
 
-def wait_for(condition, what):
+def wait_for(condition, what, interval=0.01):
     deadline = time.monotonic() + PATIENCE
     while not (result := condition()):
         if time.monotonic() > deadline:
             raise TimeoutError(f"gave up waiting for {what}")
-        time.sleep(0.01)
+        time.sleep(interval)
     return result
 
 
@@ -36,8 +36,10 @@ def colour_in(dump, position):
 
 
 class Desktop:
-    def __init__(self, size=(1024, 900), sound=True):
+    def __init__(self, size=(1024, 900), sound=True, rules=""):
+        """`rules` are elements of the window manager's configuration, in place of its usual one."""
         self.size = size
+        self._rules = rules
         self._sound = sound
         self._processes = []
         self.home = Path(tempfile.mkdtemp(prefix="vorla-"))
@@ -86,7 +88,9 @@ class Desktop:
         server = self.spawn("Xvfb", *options, stdout=subprocess.PIPE)
         with server.stdout:
             self.env["DISPLAY"] = ":" + server.stdout.readline().decode().strip()
-        self.spawn("openbox", "--startup", f"touch {self.home}/managed")
+        rules = self.home / "rules.xml"
+        rules.write_text(f'<openbox_config xmlns="http://openbox.org/3.4/rc">{self._rules}</openbox_config>')
+        self.spawn("openbox", *(["--config-file", rules] if self._rules else []), "--startup", f"touch {self.home}/managed")
         wait_for((self.home / "managed").exists, "the window manager")
 
     def _start_sound_server(self):
@@ -95,9 +99,13 @@ class Desktop:
         self.sound_server = self.spawn("pulseaudio", "-n", "--exit-idle-time=-1", "--disable-shm", "-L", sink, "-L", socket)
         wait_for(lambda: self.run("pactl", "info").returncode == 0, "the sound server")
 
+    def titles(self, process=None):
+        """By window: of all of them, or of that process's."""
+        rows = [row.split(None, 4) for row in self.run("wmctrl", "-lp").stdout.decode().splitlines()]
+        return {int(row[0], 16): "".join(row[4:]) for row in rows if not process or int(row[2]) == process.pid}
+
     def windows(self, title):
-        rows = [row.split(None, 3) for row in self.run("wmctrl", "-l").stdout.decode().splitlines()]
-        return [int(row[0], 16) for row in rows if row[3:] == [title]]
+        return [window for window, shown in self.titles().items() if shown == title]
 
     def active_window(self):
         return int(self.run("xdotool", "getactivewindow").stdout or 0)
@@ -169,12 +177,17 @@ class App:
 
     def __init__(self, desktop, program, **options):
         self.desktop = desktop
-        known = desktop.windows("VORLA")
         descriptor, self._log = tempfile.mkstemp(dir=desktop.home)
         self.process = desktop.spawn(PROGRAMS / program, stderr=descriptor, **options)
         os.close(descriptor)
-        self.window = wait_for(lambda: set(desktop.windows("VORLA")) - set(known), "the window").pop()
+        self.window = min(wait_for(lambda: desktop.titles(self.process), "the window"))
         wait_for(lambda: desktop.active_window() == self.window, "the focus")
+
+    def title(self):
+        return self.desktop.titles().get(self.window)
+
+    def wait_for_title(self, title):
+        wait_for(lambda: self.title() == title, title)
 
     def stderr(self):
         return Path(self._log).read_text().splitlines()

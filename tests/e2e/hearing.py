@@ -5,11 +5,13 @@ import math
 
 from desktop import RATE
 
-BUTTON = 0x333333  # in the first scheme
+BUTTON, LIT = 0x333333, 0xAAAAAA  # in the first scheme
 
 MENU = {"sequencer": (300, 225), "drone": (300, 308), "theremin": (300, 391), "about": (300, 474), "colours": (300, 640)}
 EXIT = (450, 39)  # on the button's face, below its text; like all these, good for Verdana and DejaVu Sans
+SEQUENCER_SAVE = (280, 27)
 SAVE_IN_POPUP = (150, 142)
+ONE_LOOP_TAKE = (170, 27), (60, 87)  # "rec", "one loop"
 
 
 def cell(column, row):
