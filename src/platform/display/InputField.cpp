@@ -74,6 +74,8 @@ void InputField::setText(const std::string& text) { editor().setText(QString::fr
 
 void InputField::focus() {
     _proxy->setFocus();
+    // Plain keys reach the editor without this, but not what a dead key or an input method composes.
+    editor().setFocus();
     editor().selectAll();
 }
 
