@@ -34,11 +34,16 @@ void InstrumentScreen::handleLifeCycle() {
     _lifeCycleNotices.push_back(lifeCycle.focusLost.listen([this] { deactivate(); }));
     _lifeCycleNotices.push_back(lifeCycle.exiting.listen([this] { deactivate(); }));
     _lifeCycleNotices.push_back(lifeCycle.focusRegained.listen([this] { activate(); }));
+    _lifeCycleNotices.push_back(platform::devices().saveDialog.appearing.listen([this] { remember(); }));
+}
+
+void InstrumentScreen::remember() {
+    if (_temporarySlot) _temporarySlot->save();
+    _cookie.saveParams(SynthCookie::CURRENT_SCREEN, static_cast<int>(_code));
 }
 
 void InstrumentScreen::deactivate() {
-    if (_temporarySlot) _temporarySlot->save();
-    _cookie.saveParams(SynthCookie::CURRENT_SCREEN, static_cast<int>(_code));
+    remember();
     platform::devices().lifeCycle.quit(0);
 }
 

@@ -40,7 +40,7 @@ protected:
     void addSlotButtons(ButtonRow& row);
 
     void loadTemp();
-    /// From here on, losing the focus remembers this screen and quits the app.
+    /// From here on, losing the focus remembers this screen and quits the app; the save dialog only remembers it.
     void handleLifeCycle();
 
     /// The "exit" button: keeps the state, disposes of the screen and sends "quit".
@@ -53,6 +53,8 @@ protected:
 private:
     void activate() { loadTemp(); }
     void deactivate();
+    /// Stores what the next start needs to come back here.
+    void remember();
 
     SynthCookie& _cookie;
     ScreenCode _code;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Interface.h"
-#include "platform/Subscription.h"
+#include "platform/Notice.h"
 
 namespace platform {
 
@@ -15,9 +15,11 @@ public:
     using Handler = std::function<void(const std::optional<std::string>& path)>;
 
     /// Returns at once; `done` is called later, once. There is no replace prompt.
-    /// A name typed without an extension gets `extension`, such as ".wav".
-    virtual Subscription open(const std::string& title, const std::string& proposedPath, const std::string& extension,
-                              Handler done) = 0;
+    virtual Subscription open(const std::string& title, const std::string& proposedPath, Handler done) = 0;
+
+    /// A dialog is about to cover the app. No loss of focus is reported until it closes, so the app may be sent away
+    /// and killed with no other warning than this.
+    Notice<> appearing;
 };
 
 }  // namespace platform

@@ -6,9 +6,7 @@ import unittest
 import wave
 
 from desktop import RATE, Desktop, wait_for
-from hearing import BUTTON, along, cell, enter, level_at, peak, pitch, wait_for_instrument
-
-LIT = 0xAAAAAA
+from hearing import BUTTON, LIT, ONE_LOOP_TAKE, along, cell, enter, level_at, peak, pitch, wait_for_instrument
 
 
 class Instruments(unittest.TestCase):
@@ -27,20 +25,19 @@ class Instruments(unittest.TestCase):
         app.pointer(cell(8, 10), "down", cell(9, 10), "up")
         self.hear(2.2, lambda sound: peak(sound) > 0.009, "the pattern")
 
-        (desktop.home / "old.txt").write_text("precious")
-        app.click((170, 27), (60, 87))  # rec, one loop
+        (desktop.home / "old.wav").write_text("precious")
+        app.click(*ONE_LOOP_TAKE)
         app.pointer((5, 400), "down")  # still down when the dialog takes the pointer
-        first = desktop.focused("Save As")
-        app.pointer("up")
-        desktop.type("old.txt")
-        desktop.key("Return")
-        wait_for(lambda: set(desktop.windows("Save As")) - {first}, "the dialog to be offered again")
         desktop.focused("Save As")
-        desktop.type("take")
+        app.pointer("up")
+        desktop.type("old")
         desktop.key("Return")
-        take = desktop.home / "take.wav"
+        desktop.focused("Save As (old.wav exists already)")
+        desktop.type("take 1.5")
+        desktop.key("Return")
+        take = desktop.home / "take 1.5.wav"
         wait_for(take.exists, "the take")
-        self.assertEqual((desktop.home / "old.txt").read_text(), "precious")
+        self.assertEqual((desktop.home / "old.wav").read_text(), "precious")
 
         with wave.open(str(take)) as file:
             self.assertEqual(file.getparams()[:3], (2, 2, RATE))
@@ -55,7 +52,7 @@ class Instruments(unittest.TestCase):
 
         desktop.focused("VORLA")
         app.pointer(cell(7, 10), cell(6, 10))  # only hovering, so it paints nothing
-        self.assertEqual(desktop.slots("seqtemp"), [], "the app's own dialog is no loss of focus")
+        self.assertIsNone(app.process.poll(), "the app's own dialog is no loss of focus")
         desktop.take_focus_away()
         self.assertEqual(app.exit_status(), 0)
 

@@ -62,8 +62,8 @@ Subscription MemoryFiles::create(const std::string& path, std::shared_ptr<const 
     return _timers.after(milliseconds(0), [created, done = std::move(done)] { done(created); });
 }
 
-Subscription ManualSaveDialog::open(const std::string& title, const std::string& proposedPath,
-                                    const std::string& /*extension*/, Handler done) {
+Subscription ManualSaveDialog::open(const std::string& title, const std::string& proposedPath, Handler done) {
+    appearing.send();
     showing.push_back(std::make_shared<Showing>(Showing{title, proposedPath, std::move(done)}));
     return Subscription([this, dialog = showing.back()] { showing.remove(dialog); });
 }

@@ -100,8 +100,7 @@ public:
         Handler done;
     };
 
-    Subscription open(const std::string& title, const std::string& proposedPath, const std::string& extension,
-                      Handler done) override;
+    Subscription open(const std::string& title, const std::string& proposedPath, Handler done) override;
     /// Answers the oldest open dialog; no path is a cancel.
     void answer(const std::optional<std::string>& path);
 

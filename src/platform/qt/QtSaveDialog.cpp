@@ -6,8 +6,7 @@
 
 namespace platform {
 
-Subscription QtSaveDialog::open(const std::string& title, const std::string& proposedPath, const std::string& extension,
-                                Handler done) {
+Subscription QtSaveDialog::open(const std::string& title, const std::string& proposedPath, Handler done) {
     const auto loan = std::make_shared<Subscription>(_lifeCycle.lendFocus());
     const QFileInfo proposed(QString::fromStdString(proposedPath));
 
@@ -15,7 +14,6 @@ Subscription QtSaveDialog::open(const std::string& title, const std::string& pro
         new QFileDialog(&_window, QString::fromStdString(title), proposed.path());  // the window's child
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setDefaultSuffix(QString::fromStdString(extension));
     dialog->selectFile(proposed.fileName());
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, loan, done = std::move(done)](int result) {
         const Delivery delivery;
@@ -24,7 +22,10 @@ Subscription QtSaveDialog::open(const std::string& title, const std::string& pro
         done(chosen.isEmpty() ? std::nullopt : std::optional(chosen.first().toStdString()));
     });
     // Building and showing each take a good part of the sound output's reserve, so it is topped up in between.
-    QTimer::singleShot(std::chrono::milliseconds(30), dialog.data(), &QDialog::open);
+    QTimer::singleShot(std::chrono::milliseconds(30), dialog.data(), [this, dialog] {
+        appearing.send();
+        dialog->open();
+    });
 
     return Subscription([dialog, loan] {
         loan->end();

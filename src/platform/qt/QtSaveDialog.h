@@ -11,8 +11,7 @@ class QtSaveDialog final : public SaveDialog {
 public:
     QtSaveDialog(QWidget& window, QtLifeCycle& lifeCycle) : _window(window), _lifeCycle(lifeCycle) {}
 
-    Subscription open(const std::string& title, const std::string& proposedPath, const std::string& extension,
-                      Handler done) override;
+    Subscription open(const std::string& title, const std::string& proposedPath, Handler done) override;
 
 private:
     QWidget& _window;

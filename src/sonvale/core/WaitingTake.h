@@ -12,7 +12,8 @@ namespace sonvale {
 /// player cancels; an existing file is never replaced.
 class WaitingTake final {
 public:
-    /// Opens the dialog, proposing `name` with `extension` in the user's directory.
+    /// Opens the dialog, proposing `name` with `extension` in the user's directory. A chosen name that does not end
+    /// in `extension`, in upper or lower case, gets it added.
     WaitingTake(std::shared_ptr<const platform::ByteBuffer> bytes, const std::string& name, std::string extension);
     WaitingTake(const WaitingTake&) = delete;
     WaitingTake& operator=(const WaitingTake&) = delete;
@@ -21,7 +22,7 @@ public:
     bool settled() const { return !_bytes; }
 
 private:
-    void offer(const std::string& proposal);
+    void offer(const std::string& title, const std::string& proposal);
     void save(const std::string& path);
     void offerAgain(const std::string& path, const std::string& reason);
 

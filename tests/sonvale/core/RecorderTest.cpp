@@ -63,17 +63,21 @@ TEST_F(Recording, GrowsWithoutBeingCopied) {
 
 TEST_F(Recording, IsOfferedAgainIntactUntilItIsWritten) {
     fakes.files.written["old.wav"] = hex("01");
-    fakes.files.unwritable = {"locked.wav"};
+    fakes.files.unwritable = {"/mnt/locked.WAV"};
     record(1);
     engine.setRecording(true);
     play(3);
 
     EXPECT_THAT(reportsOf([&] {
-                    for (const char* path : {"old.wav", "locked.wav", "new.wav"}) choose(path);
+                    choose("old");
+                    EXPECT_EQ(fakes.saveDialog.showing.front()->title, "Save As (old.wav exists already)");
+                    choose("/mnt/locked.WAV");
+                    EXPECT_EQ(fakes.saveDialog.showing.front()->title, "Save As (cannot write locked.WAV)");
+                    choose("new 1.5");
                 }),
                 SizeIs(2));
     EXPECT_EQ(hexOf(fakes.files.written.at("old.wav")), "01");
-    EXPECT_EQ(fakes.files.written.at("new.wav").length(), 12332);
+    EXPECT_EQ(fakes.files.written.at("new 1.5.wav").length(), 12332);
     EXPECT_THAT(fakes.saveDialog.showing, IsEmpty());
 }
 
