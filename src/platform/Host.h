@@ -15,6 +15,9 @@ public:
     /// In the stage's units.
     virtual Size fullScreenSize() const = 0;
 
+    /// Shown in brackets after the window's title. An empty one gives the plain title back.
+    virtual void setTitleRemark(const std::string& remark) = 0;
+
     /// Opens the address in the system's web browser.
     virtual void openLink(const std::string& address) = 0;
 

@@ -24,7 +24,8 @@ public:
     /// Stores `data()` as it is now, whole or not at all, without making the caller wait for the disk.
     /// Writes land in order, and before the process ends.
     virtual void write() = 0;
-    Notice<> writeFailed;
+    /// Follows each write, with whether it succeeded.
+    Notice<bool> written;
 
     /// Leaves the store to other running copies. Nothing is written afterwards.
     virtual void close() = 0;

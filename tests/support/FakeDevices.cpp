@@ -52,8 +52,8 @@ MemoryStore::Outcome MemoryStore::open(const std::string& name) {
 }
 
 void MemoryStore::write() {
-    if (full) return writeFailed.send();
-    disk = _data;
+    if (!full) disk = _data;
+    written.send(!full);
 }
 
 Subscription MemoryFiles::create(const std::string& path, std::shared_ptr<const platform::ByteBuffer> bytes,

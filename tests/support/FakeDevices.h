@@ -123,16 +123,18 @@ struct ManualAccelerometer final : platform::Accelerometer {
 
 struct FakeHost final : platform::Host {
     platform::Size fullScreenSize() const override { return screen; }
+    void setTitleRemark(const std::string& remark) override { titleRemark = remark; }
     void openLink(const std::string& address) override { openedLinks.push_back(address); }
     platform::ByteBuffer asset(const std::string& path) const override {
-        return replacedAssets.contains(path) ? replacedAssets.at(path) : realHost->asset(path);
+        return replacedAssets.contains(path) ? replacedAssets.at(path) : readRealAsset(path);
     }
     std::size_t memoryInUse() const override { return 42'000'000; }
 
     platform::Size screen{480, 800};
+    std::string titleRemark;
     std::vector<std::string> openedLinks;
     std::map<std::string, platform::ByteBuffer> replacedAssets;
-    const platform::Host* realHost = nullptr;
+    std::function<platform::ByteBuffer(const std::string& path)> readRealAsset;
 };
 
 /// Gives the scripted draws first, then a fixed sequence.

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "controls/ButtonB.h"
+#include "platform/qt/QtHost.h"
 #include "sonvale/display/Thumb.h"
 
 namespace support {
@@ -21,7 +22,7 @@ OffscreenQt::OffscreenQt() {
 void TestStage::open(platform::Size size) {
     _stage.reset();
     _run.reset();
-    fakes.host.realHost = &_assets;
+    fakes.host.readRealAsset = platform::QtHost::readAsset;
     fakes.lifeCycle.exitStatus.reset();
     _run.emplace(fakes.handles());
     _stage.emplace(size);

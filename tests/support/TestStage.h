@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/display/Stage.h"
-#include "platform/qt/QtHost.h"
 #include "support/Sound.h"
 
 namespace support {
@@ -66,7 +65,6 @@ public:
     FakeDevices fakes;
 
 private:
-    platform::QtHost _assets;
     std::optional<platform::Run> _run;
     std::optional<platform::Stage> _stage;
     Point _pointer;

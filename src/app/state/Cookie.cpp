@@ -12,13 +12,18 @@ using platform::Value;
 constexpr std::array MONTHS{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr const char* SLOT_KEY = "slot";
 
+// Someone who starts the app from a menu never sees stderr.
+void showSaving(bool saving) { platform::devices().host.setTitleRemark(saving ? "" : "not saving"); }
+
 }  // namespace
 
 void Cookie::init(const std::string& cookieName) {
     using Outcome = platform::LocalStore::Outcome;
     _store = &platform::devices().store;
-    _failures = _store->writeFailed.listen(
-        [] { platform::report("the store could not be written; changes are kept in memory"); });
+    _writes = _store->written.listen([](bool succeeded) {
+        if (!succeeded) platform::report("the store could not be written; the latest changes are not saved");
+        showSaving(succeeded);
+    });
 
     const Outcome outcome = _store->open(cookieName);
     if (outcome != Outcome::Pending) return resolve(outcome == Outcome::Written);
@@ -29,12 +34,14 @@ void Cookie::resolve(bool allowed) {
     _opening.end();
     _cookiesAllowed = allowed;
     if (!allowed) platform::report("the store is not available; nothing of this run will be kept");
+    showSaving(allowed);
     cookiesResolved();
 }
 
 void Cookie::close() {
     _cookiesAllowed = false;
     _store->close();
+    platform::devices().host.setTitleRemark("");
 }
 
 void Cookie::cookiesResolved() {

@@ -7,13 +7,14 @@
 namespace vorla {
 
 /// A local store with a list of slot records. A store that cannot be written is stood in for by an empty table in
-/// memory, so callers never need to know. Nothing may be used before "cookiesResolved".
+/// memory, so callers never need to know; the window's title tells the player, also while the latest write has failed.
+/// Nothing may be used before "cookiesResolved".
 class Cookie : public EventDispatcher, public platform::Interface {
 public:
     /// Sends "cookiesResolved" once, possibly before it returns.
     void init(const std::string& cookieName);
 
-    /// Gives the store up for the rest of the run, which goes on as if it had been refused.
+    /// For a run that has nothing to save: gives the store up and goes on in memory, under the plain title.
     void close();
 
     bool cookiesAllowed() const { return _cookiesAllowed; }
@@ -51,7 +52,7 @@ private:
     platform::Value::Record _memory;
     platform::DateTime _resolvedAt;
     int _currentSlot = 0;
-    platform::Subscription _opening, _failures;
+    platform::Subscription _opening, _writes;
 };
 
 }  // namespace vorla

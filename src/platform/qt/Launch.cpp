@@ -40,7 +40,7 @@ int launch(int argc, char** argv, const LaunchOptions& options) {
     QtAccelerometer accelerometer;
     QtClock clock;
     QtFiles files;
-    QtHost host;
+    QtHost host(window);
     QtLifeCycle lifeCycle(window);
     QtLocalStore store(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), timers);
     SeededRandom random(QRandomGenerator::system()->generate64());

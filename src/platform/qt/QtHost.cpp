@@ -5,21 +5,28 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QUrl>
+#include <QWidget>
 
 #include "platform/Report.h"
 
 namespace platform {
+
+QtHost::QtHost(QWidget& window) : _window(window), _plainTitle(window.windowTitle().toStdString()) {}
 
 Size QtHost::fullScreenSize() const {
     const QSizeF size = QGuiApplication::primaryScreen()->size();
     return {size.width(), size.height()};
 }
 
+void QtHost::setTitleRemark(const std::string& remark) {
+    _window.setWindowTitle(QString::fromStdString(remark.empty() ? _plainTitle : _plainTitle + " (" + remark + ")"));
+}
+
 void QtHost::openLink(const std::string& address) {
     if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(address)))) report("cannot open " + address);
 }
 
-ByteBuffer QtHost::asset(const std::string& path) const {
+ByteBuffer QtHost::readAsset(const std::string& path) {
     QFile file(":/assets/" + QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("No such asset: " + path);
     const QByteArray bytes = file.readAll();

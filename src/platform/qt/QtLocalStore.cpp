@@ -82,9 +82,7 @@ void QtLocalStore::close() {
 
 void QtLocalStore::write() {
     _worker.run([path = _path, snapshot = _data] { return writeAtomically(path, serialiseStore(snapshot)); },
-                [this](bool written) {
-                    if (!written) writeFailed.send();
-                });
+                [this](bool succeeded) { written.send(succeeded); });
 }
 
 }  // namespace platform

@@ -18,7 +18,7 @@ public:
     Outcome open(const std::string& name) override;
     Value::Record& data() override { return _data; }
     void write() override;
-    /// Waits for the last writes, and reports those that fail.
+    /// Waits for the last writes, and reports their outcomes now.
     void close() override;
 
 private:

@@ -102,9 +102,11 @@ TEST_F(StoreObject, ALaterWriteThatFailsIsReportedAndMadeGoodByTheNext) {
     open();
     fakes.store.full = true;
     EXPECT_THAT(reportsOf([&] { cookie.saveParams("colour", 5); }), SizeIs(1));
+    EXPECT_EQ(fakes.host.titleRemark, "not saving");
     fakes.store.full = false;
     cookie.saveParams("currentscreen", 0);
     EXPECT_EQ(disk["colour"], 5);
+    EXPECT_EQ(fakes.host.titleRemark, "");
 }
 
 }  // namespace vorla
