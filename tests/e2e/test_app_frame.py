@@ -4,7 +4,10 @@ import signal
 import unittest
 
 from desktop import Desktop, wait_for
-from hearing import BUTTON, MENU, enter
+from hearing import BUTTON, MENU, SAVE_IN_POPUP, SEQUENCER_SAVE, enter
+
+BOTTOM_BAR = "<margins><bottom>{}</bottom></margins>"
+NO_FULL_SCREEN = '<applications><application class="*"><fullscreen>no</fullscreen><decor>no</decor></application></applications>'
 
 
 class AppFrame(unittest.TestCase):
@@ -61,6 +64,37 @@ class AppFrame(unittest.TestCase):
             width, height = desktop.launch().size()
             self.assertLess(height, 400)
             self.assertAlmostEqual(width, height * 0.6, delta=1)
+
+    def test_the_phone_build_scales_to_the_height_that_it_is_given(self):
+        for rules, height, ratio in ((NO_FULL_SCREEN, 840, 1.05), ("", 960, 1.2)):
+            with self.subTest(height), Desktop((600, 960), sound=False, rules=BOTTOM_BAR.format(120) + rules) as desktop:
+                desktop.write_store(currentscreen=1)
+                phone = desktop.launch("vorla-phone")
+                volume_track = round(300 + (20 - 240) * ratio), round(778 * ratio)
+                phone.wait_for_colour(volume_track, BUTTON)
+                self.assertEqual(phone.size(), (600, height))
+
+    def test_the_desktop_window_leaves_room_for_a_title_bar_and_a_panel_reported_or_not(self):
+        for screen, panel, height in (((1366, 768), 0, 688), ((1366, 768), 100, 628), ((1440, 900), 48, 800)):
+            with self.subTest(height), Desktop(screen, sound=False, rules=BOTTOM_BAR.format(panel)) as desktop:
+                self.assertEqual(desktop.launch().size()[1], height)
+
+    def test_a_wayland_session_gets_its_x_server_without_a_warning_unless_the_user_chooses(self):
+        with Desktop(sound=False) as desktop:
+            desktop.env.update(XDG_SESSION_TYPE="wayland", WAYLAND_DISPLAY="wayland-0")
+            self.assertEqual(desktop.launch().stderr(), [])
+            desktop.env.update(QT_QPA_PLATFORM="chosen;xcb")
+            self.assertIn('"chosen"', "".join(desktop.launch().stderr()))
+
+    def test_a_slot_name_takes_a_letter_from_a_dead_key(self):
+        with Desktop(sound=False) as desktop:
+            desktop.run("setxkbmap", "de")
+            app = desktop.launch()
+            enter(app, "sequencer")
+            app.click(SEQUENCER_SAVE)
+            desktop.key("a", "dead_acute", "e", "b")
+            app.click(SAVE_IN_POPUP)
+            self.assertEqual(wait_for(lambda: desktop.slots("seq"), "the slot")[0][17], "aéb")
 
 
 if __name__ == "__main__":

@@ -9,10 +9,11 @@ import time
 import unittest
 
 from desktop import PROGRAMS, Desktop, wait_for
-from hearing import BUTTON, MENU, SAVE_IN_POPUP, cell, enter, peak, sequencer_slot, wait_for_instrument
+from hearing import BUTTON, LIT, MENU, ONE_LOOP_TAKE, SAVE_IN_POPUP, SEQUENCER_SAVE
+from hearing import cell, enter, peak, sequencer_slot, wait_for_instrument
 
 SAVED = [sequencer_slot("precious")]
-SEQUENCER_SAVE = (280, 27)
+NOT_SAVING = "VORLA (not saving)"
 
 
 def bound_by_permissions():
@@ -78,6 +79,7 @@ class HardTimes(unittest.TestCase):
         app = self.desktop.launch(preexec_fn=bound_by_permissions)
         enter(app, "sequencer")
         self.save_as(app, "fleeting")
+        app.wait_for_title(NOT_SAVING)
         app.process.terminate()
         self.assertEqual(app.exit_status(), 0)
         self.desktop.store_path.parent.chmod(0o755)
@@ -89,8 +91,10 @@ class HardTimes(unittest.TestCase):
         app = self.desktop.launch(preexec_fn=with_a_full_disk)
         enter(app, "sequencer")
         self.save_as(app, "fits")
+        app.wait_for_title("VORLA")
         self.save_as(app, "too much")
         wait_for(lambda: any("could not be written" in line for line in app.stderr()), "the report")
+        app.wait_for_title(NOT_SAVING)
         app.process.terminate()
         self.assertEqual(app.exit_status(), 0)
         self.assertEqual(self.names(), ["precious", "fits"])
@@ -103,7 +107,7 @@ class HardTimes(unittest.TestCase):
 
         second = self.desktop.launch()
         self.assertEqual(first.exit_status(), 0)
-        second.wait_for_colour(cell(3, 3), 0xAAAAAA)
+        second.wait_for_colour(cell(3, 3), LIT)
         self.save_as(second, "second")
         wait_for(lambda: self.names() == ["first", "second"], "both slots")
 
@@ -119,6 +123,23 @@ class HardTimes(unittest.TestCase):
         self.assertEqual(second.exit_status(), 0)
         first.process.kill()
         self.assertEqual(self.names(), ["precious"])
+
+    def test_a_copy_waiting_in_save_as_has_stored_its_state_and_others_say_that_they_cannot(self):
+        desktop = self.desktop
+        first = desktop.launch()
+        enter(first, "sequencer")
+        first.click(cell(3, 3), *ONE_LOOP_TAKE)
+        desktop.focused("Save As")
+
+        desktop.launch().wait_for_title(NOT_SAVING)
+        sampler = desktop.launch("vorla-sampler")
+        sampler.wait_for_colour((100, 312), BUTTON)
+        self.assertEqual((first.title(), sampler.title()), ("VORLA", "VORLA"))
+
+        wait_for(lambda: desktop.store()["currentscreen"] == 1, "the state")
+        first.process.kill()
+        first.process.wait()
+        desktop.launch().wait_for_colour(cell(3, 3), LIT)
 
     def test_the_sample_loops_playing_on_do_not_keep_another_copy_from_saving(self):
         self.desktop.launch("vorla-sampler").wait_for_colour((100, 312), BUTTON)
@@ -137,10 +158,27 @@ class HardTimes(unittest.TestCase):
     def hear_the_pattern(self):
         wait_for(lambda: peak(self.desktop.listen(0.5)) > 0, "the pattern")
 
+    def test_the_sound_server_answers_an_underrun_while_the_app_quits(self):
+        desktop, server = self.desktop, self.desktop.sound_server
+        lock = desktop.store_path.with_suffix(".json.lock")
+        desktop.env["GLIBC_TUNABLES"] = "glibc.malloc.tcache_count=0:glibc.malloc.perturb=165"  # spoils freed memory
+        # A race: where the sink is destroyed on quitting, about every second round crashes.
+        for millis in (2, 3, 4, 4, 5, 5, 6, 6):
+            app = self.play_a_pattern()
+            app.process.send_signal(signal.SIGSTOP)
+            time.sleep(0.3)
+            server.send_signal(signal.SIGSTOP)
+            app.process.terminate()
+            app.process.send_signal(signal.SIGCONT)
+            wait_for(lambda: not lock.exists(), "the store to be closed", interval=0)
+            time.sleep(millis / 1000)
+            server.send_signal(signal.SIGCONT)
+            self.assertEqual((app.exit_status(), len(desktop.slots("seqtemp"))), (0, 2))
+
     def record_a_loop_and_quit(self, app):
         take = self.desktop.home / "take.wav"
         wait_for(app.stderr, "the report")
-        app.click((170, 27), (60, 87))  # rec, one loop
+        app.click(*ONE_LOOP_TAKE)
         self.desktop.focused("Save As")
         self.desktop.type("take")
         self.desktop.key("Return")
@@ -178,7 +216,7 @@ class HardTimes(unittest.TestCase):
         self.desktop.write_store(currentscreen=1)
         app = self.desktop.launch()
         wait_for_instrument(app)
-        app.click((170, 27), (60, 87))  # a loop ends only if blocks are asked for
+        app.click(*ONE_LOOP_TAKE)  # a loop ends only if blocks are asked for
         self.desktop.focused("Save As")
         self.assertEqual(app.stderr(), ["vorla: no sound device was found; going on without sound"])
 

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <cstdlib>
 
 #include "platform/Run.h"
 #include "platform/qt/QtAccelerometer.h"
@@ -18,11 +19,21 @@
 #include "platform/qt/StageView.h"
 
 namespace platform {
+namespace {
 
-int launch(int argc, char** argv, const LaunchOptions& options) {
+void setQtDefaults() {
     // Everything is painted in software; loading OpenGL all the same costs start-up time and memory.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    // Wayland takes the focus while the window is dragged, and only X11 lets us tell that from a real loss.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#endif
+}
 
+}  // namespace
+
+void launch(int argc, char** argv, const LaunchOptions& options) {
+    setQtDefaults();
     const QApplication application(argc, argv);
     const QString name = QString::fromStdString(options.name);
     QApplication::setApplicationName(name);
@@ -50,12 +61,15 @@ int launch(int argc, char** argv, const LaunchOptions& options) {
 
     Stage stage(window.stageSize());
     window.setStage(&stage);
-    stage.addChild(options.makeRoot());
-    window.show();
+    // The app measures the stage only once, so it waits for the size that the window system grants.
+    window.showThen([&] { stage.addChild(options.makeRoot()); });
     const int status = QApplication::exec();
+
+    files.finish();
     store.close();
-    window.setStage(nullptr);
-    return status;
+    // Qt 6.4 cannot be taken down safely while libpulse's thread runs, and nothing stops that thread: it may call into
+    // a sink that is gone (see QtSoundOutput), and it aborts when Qt's static destructors disconnect under it.
+    std::_Exit(status);
 }
 
 }  // namespace platform

@@ -16,7 +16,8 @@ struct LaunchOptions {
     std::function<std::shared_ptr<Node>()> makeRoot;
 };
 
-/// Runs the app on the real devices, with its root node on the stage. Returns the exit status.
-int launch(int argc, char** argv, const LaunchOptions& options);
+/// Runs the app on the real devices, with its root node on the stage. Once it has quit and its files are on the disk,
+/// the process ends here with its exit status: nothing of the app is destroyed.
+[[noreturn]] void launch(int argc, char** argv, const LaunchOptions& options);
 
 }  // namespace platform

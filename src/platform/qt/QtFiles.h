@@ -12,6 +12,9 @@ public:
     Subscription create(const std::string& path, std::shared_ptr<const ByteBuffer> bytes,
                         std::function<void(bool created)> done) override;
 
+    /// Waits for the files still being created, and reports their outcomes now.
+    void finish() { _worker.finish(); }
+
 private:
     DiskWorker _worker;
 };

@@ -30,15 +30,12 @@ Subscription QtSoundOutput::play(Source source) {
     _source = std::move(source);
     openDevice();
     _topUpTimer = _timers.every(TOP_UP_INTERVAL, [this] { topUp(); });
-    return Subscription([this] {
-        _topUpTimer.end();
-        _sink.reset();
-    });
+    return Subscription([this] { _topUpTimer.end(); });
 }
 
 double QtSoundOutput::position() const {
     const qint64 waiting =
-        _sink && !_clock.isValid() ? (_sink->bufferSize() - _sink->bytesFree()) / BYTES_PER_FRAME : 0;
+        _stream && !_clock.isValid() ? (_sink->bufferSize() - _sink->bytesFree()) / BYTES_PER_FRAME : 0;
     return static_cast<double>(std::max<qint64>(_framesWritten - waiting, 0)) * 1000 / FRAME_RATE;
 }
 
@@ -55,7 +52,7 @@ void QtSoundOutput::openDevice() {
     _stream = _sink->start();
     _sinceLastTaken.start();
     if (_stream && _sink->state() != QAudio::StoppedState) return;
-    _sink.reset();
+    _stream = nullptr;
     goOnWithoutDevice("the sound device cannot be opened");
 }
 
@@ -67,7 +64,7 @@ void QtSoundOutput::goOnWithoutDevice(const std::string& reason) {
 }
 
 void QtSoundOutput::topUp() {
-    if (_sink) topUpDevice();
+    if (_stream) topUpDevice();
     if (!_clock.isValid()) return;
     // Like a device, the clock does not ask again for what it missed during a long stall.
     const qint64 due = _clock.elapsed() * FRAME_RATE / 1000;
@@ -76,7 +73,7 @@ void QtSoundOutput::topUp() {
 
 void QtSoundOutput::topUpDevice() {
     if (_sink->state() == QAudio::StoppedState) {
-        _sink.reset();
+        _stream = nullptr;
         return goOnWithoutDevice("the sound device went away");
     }
     const qint64 before = _framesWritten;

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 #include <QScreen>
-#include <QStyle>
+#include <QWindow>
 
 #include "platform/display/NodeItem.h"
 
@@ -10,6 +10,9 @@ namespace platform {
 namespace {
 
 constexpr double WHEEL_DELTA_PER_NOTCH = 3;
+
+// The title bar's height is unknown until the window is shown, and under Wayland no panel is ever reported.
+constexpr int TITLE_BAR_ALLOWANCE = 40, PANEL_ALLOWANCE = 40;
 
 }  // namespace
 
@@ -31,17 +34,29 @@ void StageView::setStage(Stage* stage) {
 }
 
 void StageView::makeFixedWindow(Size size) {
-    const QSize titleBar(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
-    const QSize room = screen()->availableSize() - titleBar;
+    const QSize besidePanels = screen()->availableSize().boundedTo(screen()->size() - QSize(0, PANEL_ALLOWANCE));
+    const QSize room = besidePanels - QSize(0, TITLE_BAR_ALLOWANCE);
     const QSize wanted = QSizeF(size.width, size.height).toSize();
     setFixedSize(wanted.scaled(wanted.boundedTo(room), Qt::KeepAspectRatio));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 }
 
 void StageView::makeFullScreen() {
-    // The window system resizes later; the app measures the stage at once.
-    setGeometry(screen()->geometry());
+    // What the window keeps where the system's bars do not give way.
+    setGeometry(screen()->availableGeometry());
     setWindowState(Qt::WindowFullScreen);
+}
+
+void StageView::showThen(std::function<void()> onScreen) {
+    _onScreen = std::move(onScreen);
+    create();
+    windowHandle()->installEventFilter(this);
+    show();
+}
+
+bool StageView::eventFilter(QObject* watched, QEvent* event) {
+    if (_onScreen && event->type() == QEvent::Expose && windowHandle()->isExposed()) std::exchange(_onScreen, {})();
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 Size StageView::stageSize() const { return {static_cast<double>(width()), static_cast<double>(height())}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <functional>
 
 #include "platform/display/Stage.h"
 
@@ -18,9 +19,13 @@ public:
     void makeFixedWindow(Size size);
     void makeFullScreen();
 
+    /// Shows the window. `onScreen` runs once, when the window system has sized it and before it is first painted.
+    void showThen(std::function<void()> onScreen);
+
     Size stageSize() const;
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -33,6 +38,7 @@ private:
     void showCursor(QPointF position);
 
     Stage* _stage = nullptr;
+    std::function<void()> _onScreen;
     bool _editing = false;
 };
 

@@ -26,5 +26,5 @@ int main(int argc, char** argv) {
         .windowSize = settings.deviceType == DeviceType::Desktop ? std::optional(canvas) : std::nullopt,
         .makeRoot = [&settings] { return std::make_shared<Preloader>(settings); },
     };
-    return platform::launch(argc, argv, options);
+    platform::launch(argc, argv, options);
 }
