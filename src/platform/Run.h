@@ -55,11 +55,6 @@ public:
         return *made;
     }
 
-    template <class T>
-    bool hasSingle() const {
-        return find(typeid(T)) != nullptr;
-    }
-
 private:
     void* find(std::type_index type) const;
 

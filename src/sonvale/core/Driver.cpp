@@ -7,11 +7,7 @@ namespace sonvale {
 
 static_assert(samplingRate == platform::SoundOutput::FRAME_RATE);
 
-Driver& Driver::getInstance() { return platform::Run::current().single<Driver>(); }
-
-Driver::Driver() : _output(platform::devices().soundOutput) {
-    if (platform::Run::current().hasSingle<Driver>()) throw std::logic_error("AudioDriver is Singleton.");
-}
+Driver::Driver() : Singleton("AudioDriver is Singleton."), _output(platform::devices().soundOutput) {}
 
 void Driver::init() {
     if (_stream.active()) return;

@@ -6,14 +6,9 @@
 namespace sonvale {
 
 /// Answers each request of the sound output with exactly one block.
-class Driver final {
+class Driver final : public Singleton<Driver> {
 public:
-    static Driver& getInstance();
-
-    /// Throws once the run has its driver.
     Driver();
-    Driver(const Driver&) = delete;
-    Driver& operator=(const Driver&) = delete;
 
     Engine* engine() const { return _engine; }
     void setEngine(Engine* engine) { _engine = engine; }

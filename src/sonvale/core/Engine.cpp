@@ -1,17 +1,10 @@
 #include "sonvale/core/Engine.h"
 
 #include "platform/Int32.h"
-#include "platform/Run.h"
 #include "sonvale/core/Processor.h"
 #include "sonvale/core/TimeConversion.h"
 
 namespace sonvale {
-
-Engine& Engine::getInstance() { return platform::Run::current().single<Engine>(); }
-
-Engine::Engine() {
-    if (platform::Run::current().hasSingle<Engine>()) throw std::logic_error("AudioEngine is Singleton.");
-}
 
 void Engine::removeProcessor(int index) {
     if (index >= 0 && index < std::ssize(_processors)) _processors.erase(_processors.begin() + index);

@@ -5,6 +5,7 @@
 #include "sonvale/core/BlockInfo.h"
 #include "sonvale/core/Recorder.h"
 #include "sonvale/core/SignalBuffer.h"
+#include "sonvale/core/Singleton.h"
 
 namespace sonvale {
 
@@ -12,14 +13,9 @@ class Processor;
 
 /// Musical time, the chain of processors and the buffer that is heard. Everything may be changed between two
 /// blocks and takes effect from the next. The engine owns neither processors nor buffers.
-class Engine final {
+class Engine final : public Singleton<Engine> {
 public:
-    static Engine& getInstance();
-
-    /// Throws once the run has its engine.
-    Engine();
-    Engine(const Engine&) = delete;
-    Engine& operator=(const Engine&) = delete;
+    Engine() : Singleton("AudioEngine is Singleton.") {}
 
     /// Where the next block begins; during a render, where this one does.
     double barPosition() const { return _barPosition; }

@@ -130,6 +130,16 @@ TEST_F(SoundEngine, AContainerPlaysEachEventInItsBlockAndAgainAfterARewind) {
     EXPECT_THAT(removed.log, IsEmpty());
 }
 
+TEST(SingleObjects, TheFirstCountsHoweverItWasMade) {
+    FakeDevices fakes;
+    const platform::Run run(fakes.handles());
+    Engine engine;
+    Driver driver;
+    EXPECT_EQ(errorOf([] { const Engine second; }), "AudioEngine is Singleton.");
+    EXPECT_EQ(errorOf([] { const Driver second; }), "AudioDriver is Singleton.");
+    EXPECT_EQ(&Engine::getInstance(), &engine);
+}
+
 TEST(SignalRing, WrapsOnceEitherWayAndScalesFromItsPosition) {
     EXPECT_EQ(SignalBuffer(-5).size(), BLOCK);
     SignalBuffer ring(10);
