@@ -91,7 +91,7 @@ bool Kelvarosequencer::applySettings(const platform::Value& settings) {
 }
 
 void Kelvarosequencer::exit() {
-    _recordControl->stop();
+    _recordControl->endTake();
     InstrumentScreen::exit();
 }
 

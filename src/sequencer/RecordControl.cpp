@@ -42,8 +42,11 @@ void RecordControl::timerUpdate() {
 }
 
 void RecordControl::stop() {
-    if (!_engine.recording()) return;
     _transport.pause();
+    endTake();
+}
+
+void RecordControl::endTake() {
     _engine.setRecording(false);
     showState();
 }

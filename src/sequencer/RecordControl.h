@@ -15,8 +15,8 @@ public:
     /// Once a frame: ends a take that has run its loop or reached the limit.
     void timerUpdate();
 
-    /// Pauses the pattern and offers the take for saving. Does nothing unless a take is running.
-    void stop();
+    /// Offers the running take, if there is one, for saving. The pattern plays on.
+    void endTake();
 
 private:
     enum class RecordingType { OneLoop, Continuous };
@@ -25,6 +25,7 @@ private:
     static constexpr int RECORDING_MAX = 20000;
 
     void start(RecordingType type);
+    void stop();
     void showState();
 
     sonvale::Engine& _engine = sonvale::Engine::getInstance();

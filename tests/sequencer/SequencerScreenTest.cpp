@@ -256,10 +256,13 @@ TEST_F(SequencerScreen, AContinuousTakeEndsAtStopAtExitOrAtItsLimit) {
     app.wait(45 * 1000);
     EXPECT_THAT(saveTake(), IsEmpty());
 
+    app.tap("playPauseButton");
     record("recordingButtonCont");
     app.playBlocks(2);
     app.tap("exitButton");
     EXPECT_TRUE(app.shows("fsqButton"));
+    EXPECT_EQ(engine().bpm(), 120);
+    EXPECT_EQ(app.stored("seqtemp").back().at(20), false) << "leaving is no pause";
     EXPECT_THAT(saveTake(), SizeIs(2 * BLOCK));
 }
 
