@@ -46,11 +46,10 @@ SoundSettings SoundPanel::settings() const {
 
 void SoundPanel::apply(const SoundSettings& settings) {
     // A slot holds the gain in force, so one saved muted comes back at "0 VOL".
-    if (settings.gain != _generator.paramVolume.value()) {
-        _volumeSlider.moveTo(settings.gain * VOLUME_PER_GAIN);
-        _generator.paramVolume.setValue(settings.gain);
-    }
+    if (settings.gain != _volume) _volumeSlider.moveTo(settings.gain * VOLUME_PER_GAIN);
+    _volume = settings.gain;
     _muteButton.setSelected(settings.muted);
+    sendGain();
     _tempoSlider.moveTo(settings.tempo);
     _noteLengthSlider.moveTo(settings.noteLength);
     setVoice(settings.waveform);
@@ -63,18 +62,14 @@ void SoundPanel::setVoice(Waveform waveform) {
 }
 
 std::string SoundPanel::setVolume(double volume) {
-    if (muted()) {
-        _volume = volume / VOLUME_PER_GAIN;
-    } else {
-        _generator.paramVolume.setValue(volume / VOLUME_PER_GAIN);
-    }
+    _volume = volume / VOLUME_PER_GAIN;
+    sendGain();
     return wholeLabel(volume * 100, " VOL");
 }
 
 void SoundPanel::toggleMute() {
     _muteButton.setSelected(!muted());
-    if (muted()) _volume = _generator.paramVolume.value();
-    _generator.paramVolume.setValue(muted() ? 0 : _volume);
+    sendGain();
 }
 
 }  // namespace vorla

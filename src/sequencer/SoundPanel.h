@@ -24,6 +24,7 @@ private:
     std::string setVolume(double volume);
     void toggleMute();
     bool muted() const { return _muteButton.selected(); }
+    void sendGain() { _generator.paramVolume.setValue(muted() ? 0 : _volume); }
 
     PolySynthKel& _generator;
     ButtonGroup<Waveform> _waveformButtons;
@@ -32,7 +33,7 @@ private:
     ValueSlider& _tempoSlider;
     ValueSlider& _volumeSlider;
     ButtonB& _muteButton;
-    /// The gain that unmuting restores.
+    /// The gain that the slider shows, and that is in force unless muted.
     double _volume = PolySynthKel::START_GAIN;
 };
 

@@ -38,6 +38,13 @@ struct SequencerScreen : testing::Test {
         app.tap("beatsButton2");
     }
 
+    /// Of the first step, once earlier notes have ended.
+    double level() {
+        app.playBlocks(3);
+        app.tap("rewindButton");
+        return peak(app.playBlocks(1));
+    }
+
     void record(const std::string& modeButton) {
         app.tap("recordingButtonPopup");
         app.tap(modeButton);
@@ -203,11 +210,6 @@ TEST_F(SequencerScreen, ASlotsTempoIsHeldWhenItLoadsIntoAPause) {
 
 TEST_F(SequencerScreen, MuteKeepsTheVolumeForLaterButASlotSavedMutedDoesNot) {
     app.tapAt(cell(0, 6));
-    const auto level = [&] {
-        app.playBlocks(3);
-        app.tap("rewindButton");
-        return peak(app.playBlocks(1));
-    };
     app.tap("muteButton");
     app.slide("Volume", 0.8);
     EXPECT_EQ(level(), 0);
@@ -215,6 +217,24 @@ TEST_F(SequencerScreen, MuteKeepsTheVolumeForLaterButASlotSavedMutedDoesNot) {
     app.tap("muteButton");
     EXPECT_NEAR(level(), 0.2 * 0.08, 1e-5);
     app.load(0);
+    EXPECT_EQ(app.textOf("Volume"), "0 VOL");
+}
+
+TEST_F(SequencerScreen, AfterALoadTheLabelAndTheSoundBothFollowTheSlotsGain) {
+    app.tapAt(cell(0, 6));
+    app.slide("Volume", 0.05);
+    app.tap("muteButton");
+    app.loseFocus();
+    app.store(with(START, {{0, 0}}));
+    app.start();
+    app.finishLoading();
+    app.tap("muteButton");
+    EXPECT_EQ(app.textOf("Volume"), "0 VOL");
+    EXPECT_EQ(level(), 0);
+
+    app.slide("Volume", 0.705);
+    app.tap("muteButton");
+    app.load(1);
     EXPECT_EQ(app.textOf("Volume"), "0 VOL");
 }
 
