@@ -17,6 +17,7 @@ struct SampleRequest {
 };
 
 /// A stereo stream that asks for a block, between other handlers, whenever the last one is used up.
+/// Like a converter, it holds what it plays within -1 and 1.
 class SoundOutput : public Interface {
 public:
     static constexpr int FRAME_RATE = 44100;

@@ -60,6 +60,34 @@ class Instruments(unittest.TestCase):
         app.wait_for_colour(cell(0, 6), LIT)
         self.assertEqual([app.colour_at(cell(column, 10)) for column in (7, 8, 9)], [BUTTON, LIT, LIT])
 
+    def test_a_cancelled_take_leaves_nothing_and_an_accepted_one_carries_the_date(self):
+        desktop = self.desktop
+
+        def today():
+            return desktop.run("date", "+%y%m%d").stdout.decode().strip()
+
+        first_day = today()
+        app = desktop.launch()
+        enter(app, "sequencer")
+        for answer in ("Escape", "Return"):
+            app.click(*ONE_LOOP_TAKE)
+            desktop.focused("Save As")
+            desktop.key(answer)
+            desktop.focused("VORLA")
+        app.process.terminate()  # waits for whatever is being written
+        self.assertEqual((app.exit_status(), app.stderr()), (0, []))
+
+        takes = " ".join(path.name for path in desktop.home.glob("*.wav"))
+        self.assertRegex(takes, rf"\Avorla_({first_day}|{today()})_\d{{6}}\.wav\Z")
+
+    def test_four_runaway_drones_reach_the_speaker_at_no_more_than_full_scale(self):
+        oscillator = [24, 0, 2, 0.1, False, "lowpass", 10, 10, 10, "filter", 2000, 0.033, [1] * 16, True, 0.8, 1]
+        settings = [0, *([value] * 4 for value in oscillator), "temp", "drotemp"]
+        self.desktop.write_store(currentscreen=3, slot=[{"settings": settings}])
+        self.desktop.launch()
+        loudest = wait_for(lambda: (level := peak(self.desktop.listen(1))) >= 1 and level, "the filters to run away")
+        self.assertEqual(loudest, 1)
+
     def test_four_drones_sound_the_same_after_a_restart(self):
         app = self.desktop.launch()
         enter(app, "drone")

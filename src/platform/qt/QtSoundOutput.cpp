@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <algorithm>
 
 #include "platform/Report.h"
 
@@ -21,6 +22,16 @@ void muteSoundServerWarnings() {
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
             if (!text.contains("PulseAudioService:") && !text.contains("Stream error:")) PREVIOUS(type, context, text);
         });
+}
+
+// A sound server applies the user's volume before it clips, so more than full scale would really be louder.
+void holdWithinFullScale(ByteBuffer& block) {
+    for (std::size_t offset = 0; offset < block.length(); offset += sizeof(float)) {
+        block.setPosition(offset);
+        const float sample = std::clamp(block.read<float>(), -1.0F, 1.0F);
+        block.setPosition(offset);
+        block.write<float>(sample);
+    }
 }
 
 }  // namespace
@@ -103,6 +114,7 @@ void QtSoundOutput::handOver(qint64 frames, QIODevice* stream) {
 bool QtSoundOutput::requestBlock() {
     _block.clear();
     _source({static_cast<double>(_framesWritten), _block});
+    holdWithinFullScale(_block);
     _block.setPosition(0);
     return _block.length() > 0;
 }
