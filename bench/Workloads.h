@@ -1,6 +1,6 @@
 #pragma once
 
-// The app's two heaviest sounds. Each needs a run, and fills its engine.
+// The app's heaviest sounds. Each needs a run, and fills its engine.
 
 #include "drone/DroneChain.h"
 #include "sequencer/SequencerChain.h"
@@ -8,7 +8,8 @@
 
 namespace workload {
 
-/// Every cell of four columns lit, at the top tempo and the longest notes: 192 filtered sines, then the delay.
+/// Every cell of four columns lit, at the top tempo and the longest notes: 192 filtered voices, then the delay.
+template <vorla::Waveform WAVEFORM>
 struct FullGrid {
     FullGrid() {
         chain.initAudio();
@@ -17,6 +18,7 @@ struct FullGrid {
         chain.sequencer.updateBeats(4);
         chain.sequencer.updateNoteLength(3);
         for (auto& column : chain.sequencer.pattern) column.fill(true);
+        chain.generator.setVoice(WAVEFORM);
         chain.generator.setFilter(vorla::FilterType::LowPass);
         chain.generator.setFilterFreq(1000);
         chain.generator.setFilterRes(2);

@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "Workloads.h"
+#include "platform/Report.h"
 #include "support/EngineRig.h"
 
 namespace {
@@ -13,7 +16,11 @@ template <class Workload>
 void render(benchmark::State& state) {
     support::EngineRig rig;
     const Workload workload;
-    if (support::peak(rig.play(WARM_UP_BLOCKS)) == 0) return state.SkipWithError("the workload is silent");
+    if (support::peak(rig.play(WARM_UP_BLOCKS)) == 0) {
+        // The library's own way to skip with an error leaves the exit status 0.
+        platform::report("the workload is silent");
+        std::exit(EXIT_FAILURE);
+    }
 
     for ([[maybe_unused]] const auto iteration : state)
         benchmark::DoNotOptimize(rig.fakes.soundOutput.request().data());
@@ -25,5 +32,6 @@ void render(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(render<workload::FullGrid>)->Name("FullGrid")->Unit(benchmark::kMicrosecond);
+BENCHMARK(render<workload::FullGrid<vorla::Waveform::Sine>>)->Name("SineGrid")->Unit(benchmark::kMicrosecond);
+BENCHMARK(render<workload::FullGrid<vorla::Waveform::Noise>>)->Name("NoiseGrid")->Unit(benchmark::kMicrosecond);
 BENCHMARK(render<workload::Drone>)->Name("Drone")->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <type_traits>
+#include <bit>
 
+#include "platform/Run.h"
 #include "sonvale/util/SineRecurrence.h"
 #include "sonvale/util/WaveFunction.h"
 #include "sonvale/util/WaveFunctionKel.h"
@@ -42,6 +43,19 @@ public:
 
 private:
     sonvale::SineRecurrence _sine;
+};
+
+/// Asks the run's random source for a seed only: a virtual call for every frame doubles the cost of a voice.
+template <>
+class Wave<Waveform::Noise> {
+public:
+    Wave(double /*phase*/, double /*phaseIncr*/)
+        : _random(std::bit_cast<std::uint64_t>(platform::devices().random.next())) {}
+
+    double next(double /*phase*/) { return _random.next() * 2 - 1; }
+
+private:
+    platform::SplitMix64 _random;
 };
 
 /// Calls `render` with a `Wave` that starts at `phase`, so that the waveform is chosen once, outside the loop.

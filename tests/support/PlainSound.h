@@ -3,6 +3,8 @@
 // The instruments' sound, written frame by frame with no thought for speed and no code of the app's.
 // The tuned render loops are held to it.
 
+#include <bit>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,13 +12,25 @@
 
 namespace support {
 
+/// The noise of a run's only voice, from the start of a block: each block is seeded with one draw of the run.
+struct PlainNoise {
+    platform::SeededRandom run{ScriptedRandom::SEED};
+    std::optional<platform::SeededRandom> block;
+    int frame = 0;
+
+    double next() {
+        if (frame++ % BLOCK == 0) block.emplace(std::bit_cast<std::uint64_t>(run.next()));
+        return block->next() * 2 - 1;
+    }
+};
+
 /// Waveform codes as slots hold them.
-inline double plainWave(int code, double phase, platform::RandomSource& random) {
+inline double plainWave(int code, double phase, PlainNoise& noise) {
     if (code == 0) return phase < 0.5 ? phase * 4 - 1 : 3 - phase * 4;
     if (code == 1) return std::sin(TURN * phase);
     if (code == 2) return (phase * 2 - 1) * 0.5;
     if (code == 3) return phase < 0.5 ? 0.5 : -0.5;
-    return random.next() * 2 - 1;
+    return noise.next();
 }
 
 /// One channel of a cookbook filter, by the type texts that slots hold.
@@ -67,6 +81,13 @@ inline Samples plainDelay(Samples sound, std::size_t frames, double feedback, do
     return sound;
 }
 
+/// One side of the drone's mixer, which hears the oscillators one block late.
+inline Samples plainMix(const Samples& sound, double gain) {
+    Samples mixed(BLOCK);
+    for (const double sample : sound) mixed.push_back(sample * gain * std::sqrt(0.5));
+    return mixed;
+}
+
 /// The sequencer from bar 0.
 struct PlainSequencer {
     /// For each column, its notes from the top row down.
@@ -101,7 +122,7 @@ struct PlainSequencer {
     }
 
     void addVoice(std::span<double> sound, int note) const {
-        platform::SeededRandom random(ScriptedRandom::SEED);
+        PlainNoise noise;
         PlainFilter own = filter;
         own.design(own.frequency);
         const double duration = std::floor(noteLength / static_cast<double>(columns.size()) * 240 / bpm * RATE);
@@ -109,7 +130,7 @@ struct PlainSequencer {
         double phase = 0, k = 1;
         for (double& sample : sound.first(std::min(sound.size(), static_cast<std::size_t>(duration)))) {
             const double envelope = 1 - (k / duration) * (k / duration);
-            sample = own.process(std::clamp(sample + plainWave(waveform, phase, random) * envelope * 0.2, -0.75, 0.75));
+            sample = own.process(std::clamp(sample + plainWave(waveform, phase, noise) * envelope * 0.2, -0.75, 0.75));
             phase += increment;
             phase -= std::floor(phase);
             k += 1;
@@ -127,7 +148,7 @@ struct PlainDrone {
     std::string gate = "1111111111111111";
 
     Samples render(int blocks) const {
-        platform::SeededRandom random(ScriptedRandom::SEED);
+        PlainNoise noise;
         PlainFilter own = filter;
         own.design(own.frequency);
         double phase = 0, increment = hertz / RATE, level = 0.2, counter = 0, lfoPhase = 0;
@@ -136,7 +157,7 @@ struct PlainDrone {
 
         Samples sound(static_cast<std::size_t>(blocks) * BLOCK);
         for (double& sample : sound) {
-            sample = std::clamp(plainWave(waveform, phase, random) * level, -0.5, 0.5);
+            sample = std::clamp(plainWave(waveform, phase, noise) * level, -0.5, 0.5);
             counter = std::floor(counter + speed);
             if (counter >= 44100) {
                 const double value = std::sin(TURN * lfoPhase);
