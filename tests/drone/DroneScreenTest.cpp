@@ -1,4 +1,6 @@
 #include "support/Checks.h"
+#include "support/Choices.h"
+#include "support/PlainSound.h"
 #include "support/TestApp.h"
 
 namespace vorla {
@@ -59,6 +61,53 @@ TEST_F(DroneScreen, EveryControlReachesTheCurrentOscillatorAloneAndComesBackFrom
     EXPECT_EQ(app.find("LfoDepth").opacity(), 0.5);
     app.tap("osc2");
     EXPECT_THAT(app.saveAs(""), NearlyEquals(expected));
+}
+
+TEST_F(DroneScreen, EveryChoiceButtonGivesItsCode) {
+    const std::vector<ChoiceCase> cases{
+        {"waveformButton0", "triangle", 3, 0},
+        {"waveformButton1", "sine", 3, 1},
+        {"waveformButton2", "saw", 3, 2},
+        {"waveformButton3", "square", 3, 3},
+        {"waveformButton4", "noise", 3, 4},
+        {"filterLPButton", "lo-pass", 6, "lowpass"},
+        {"filterHPButton", "hi-pass", 6, "highpass"},
+        {"filterPBButton", "pk-band", 6, "peakband"},
+        {"filterLSButton", "lo-shlf", 6, "lowshelf"},
+        {"filterHSButton", "hi-shlf", 6, "highshelf"},
+        {"filterOffButton", "off", 6, ""},
+        {"lfoVolButton", "volume", 10, "vol"},
+        {"lfoFreqButton", "pitch", 10, "freq"},
+        {"lfoFilterButton", "filter", 10, "filter"},
+        {"lfoOffButton", "off", 10, ""},
+        {"osc3", "O4", 0, 3},
+        {"osc2", "O3", 0, 2},
+        {"osc1", "O2", 0, 1},
+        {"osc0", "O1", 0, 0},
+    };
+    expectChoices(app, cases);
+}
+
+TEST_F(DroneScreen, EveryControlIsHeard) {
+    for (const auto& [filterButton, filter] :
+         {std::pair{"filterHPButton", "highpass"}, {"filterPBButton", "peakband"}}) {
+        app.startIn("droneButton");
+        for (const char* name :
+             {"osc1", "waveformButton0", filterButton, "lfoFilterButton", "lfobutton14", "delayButton"})
+            app.tap(name);
+        const std::map<std::string, double> positions{
+            {"Note", 45.5 / 96}, {"Detune", 0.775}, {"FilterFreq", 0.05}, {"FilterRes", 0.5}, {"FilterGain", 0.75},
+            {"LfoSpeed", 0.75},  {"LfoDepth", 0.5}, {"DelayLen", 1},      {"DelayMix", 0.25}, {"Vol", 0.8}};
+        for (const auto& [name, position] : positions) app.slide(name, position);
+        app.tap("muteButton");
+        app.tap("muteButton");
+
+        const PlainDrone plain{220 * 1.025, 0, {filter, 509.5, 5.5, 15}, "filter", 1501.25, 0.1, "1111111111111101"};
+        EXPECT_LT(
+            largestDifference(app.playBlocks(15).left, plainMix(plainDelay(plain.render(14), 33075, 0.8, 0.25), 0.08)),
+            1e-7)
+            << filter;
+    }
 }
 
 TEST_F(DroneScreen, EveryNoteAndDetuneSurvivesSwitchingAndLoading) {

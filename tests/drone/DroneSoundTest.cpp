@@ -42,10 +42,7 @@ TEST(DroneSound, IsThePlainFormulaForEveryWaveformFilterAndLfo) {
         DroneChain chain;
         chain.channels[2].apply(settings);
 
-        // The mixer hears the oscillators one block late.
-        Samples expected(BLOCK);
-        for (const double sample : plainDelay(plain.render(39), 33075, 0.4, 0.5))
-            expected.push_back(sample * 0.1 * std::sqrt(0.5));
+        const Samples expected = plainMix(plainDelay(plain.render(39), 33075, 0.4, 0.5), 0.1);
         const Sound sound = rig.tap(chain.mixer.signalOutput, 40);
         EXPECT_LT(largestDifference(sound.left, expected), 1e-9) << "note " << test.note << ", LFO " << plain.lfo;
         EXPECT_LT(largestDifference(sound.right, expected), 1e-9);

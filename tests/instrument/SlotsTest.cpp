@@ -48,7 +48,7 @@ TEST_P(Slots, AreSavedListedLoadedAndDeletedByName) {
     app.loseFocus();
     start();
     app.tap("loadButton");
-    EXPECT_EQ(app.textOf("load2"), "<b>&lt;");
+    EXPECT_THAT((std::vector{app.textOf("load1"), app.textOf("load2")}), ElementsAre("", "<b>&lt;"));
     EXPECT_FALSE(app.shows("load3"));
 }
 

@@ -1,6 +1,7 @@
 #include "sequencer/PatternGrid.h"
 #include "sonvale/core/Engine.h"
 #include "support/Checks.h"
+#include "support/Choices.h"
 #include "support/PlainSound.h"
 #include "support/TestApp.h"
 
@@ -112,6 +113,71 @@ TEST_F(SequencerScreen, EveryControlReachesItsElementOfTheSlotAndComesBackFromIt
     EXPECT_THAT(app.texts(), testing::IsSupersetOf({"10000 FREQ", "5 RES", "7 GAIN"}));
     app.tap("filterLPButton");
     EXPECT_THAT((Samples{app.find("FilterRes").opacity(), app.find("FilterGain").opacity()}), ElementsAre(1, 0.5));
+}
+
+TEST_F(SequencerScreen, EveryChoiceButtonAndKeyGivesItsCode) {
+    const std::vector<ChoiceCase> cases{
+        {"waveformButton0", "triangle", 10, 0},
+        {"waveformButton1", "sine", 10, 1},
+        {"waveformButton2", "saw", 10, 2},
+        {"waveformButton3", "square", 10, 3},
+        {"waveformButton4", "noise", 10, 4},
+        {"filterLPButton", "lo-pass", 12, "lowpass", "filterButtonPopup"},
+        {"filterHPButton", "hi-pass", 12, "highpass", "filterButtonPopup"},
+        {"filterPBButton", "pk-band", 12, "peakband", "filterButtonPopup"},
+        {"filterLSButton", "lo-shelf", 12, "lowshelf", "filterButtonPopup"},
+        {"filterHSButton", "hi-shelf", 12, "highshelf", "filterButtonPopup"},
+        {"filterOffButton", "off", 12, "", "filterButtonPopup"},
+        {"minButton", "min", 11, 1},
+        {"majButton", "maj", 11, 0},
+        {"note3Button", "3 note", 13, 3},
+        {"note4Button", "4 note", 13, 4},
+        {"note5Button", "5 note", 13, 51},
+        {"note5bButton", "5 note", 13, 52},
+        {"note6Button", "6 note", 13, 6},
+        {"note7Button", "7 note", 13, 7},
+        {"octaveUp", "oct +", 14, 1},
+        {"octaveDown", "oct - ", 14, 0},
+        {"B", "", 15, 1},
+        {"A#", "", 15, 2},
+        {"A", "", 15, 3},
+        {"G#", "", 15, 4},
+        {"G", "", 15, 5},
+        {"F#", "", 15, 6},
+        {"F", "", 15, 7},
+        {"E", "", 15, 8},
+        {"D#", "", 15, 9},
+        {"D", "", 15, 10},
+        {"C#", "", 15, 11},
+        {"C", "", 15, 0},
+    };
+    expectChoices(app, cases);
+}
+
+TEST_F(SequencerScreen, EveryControlIsHeard) {
+    for (const auto& [filterButton, filter] :
+         {std::pair{"filterHPButton", "highpass"}, {"filterPBButton", "peakband"}}) {
+        app.startIn("fsqButton");
+        setBeats("8");
+        for (const auto& [u, v] : {std::pair{0, 0}, {0, 2}, {3, 5}, {7, 7}}) app.tapAt(cell(u, v));
+        app.slide("Volume", 0.8);
+        app.slide("Tempo", 0.75);
+        app.slide("Release", 0.5);
+        for (const char* name : {"muteButton", "muteButton", "waveformButton2", "D", "minButton", "note7Button",
+                                 "octaveDown", "filterButtonPopup", filterButton})
+            app.tap(name);
+        app.slide("FilterFreq", 0.05);
+        app.slide("FilterRes", 0.5);
+        app.slide("FilterGain", 0.75);
+        for (const char* name : {"closeButton", "delayButtonPopup", "delayButton"}) app.tap(name);
+        app.slide("DelayLen", 1);
+        app.slide("DelayMix", 0.25);
+
+        const PlainSequencer plain{
+            {{74, 71}, {}, {}, {65}, {}, {}, {}, {62}}, 152.5, 1.6, 2, {filter, 509.5, 5.5, 7.5}, 0.08};
+        EXPECT_LT(largestDifference(app.playBlocks(15).left, plainDelay(plain.render(15), 16537, 0.8, 0.25)), 1e-7)
+            << filter;
+    }
 }
 
 TEST_F(SequencerScreen, AStrokePaintsWhatItsFirstCellBecame) {

@@ -1,4 +1,6 @@
 #include "support/Checks.h"
+#include "support/Choices.h"
+#include "support/PlainSound.h"
 #include "support/TestApp.h"
 
 namespace vorla {
@@ -125,6 +127,48 @@ TEST_F(ThereminScreen, TiltPlaysWithoutATouchOnPhones) {
 
     app.tap("exitButton");
     EXPECT_FALSE(app.fakes.accelerometer.readings.hasListeners());
+}
+
+TEST_F(ThereminScreen, EveryChoiceButtonGivesItsCode) {
+    startAsPhone();
+    const std::vector<ChoiceCase> cases{
+        {"waveformButton0", "triangle", 10, 0, "waveButtonPopup"},
+        {"waveformButton1", "sine", 10, 1, "waveButtonPopup"},
+        {"waveformButton2", "saw", 10, 2, "waveButtonPopup"},
+        {"waveformButton3", "square", 10, 3, "waveButtonPopup"},
+        {"tiltButton", "tilt", 11, "tilt", "controlsButtonPopup"},
+        {"touchButton", "touch", 11, "touch", "controlsButtonPopup"},
+    };
+    expectChoices(app, cases);
+}
+
+TEST_F(ThereminScreen, EveryControlIsHeard) {
+    for (const bool glide : {true, false}) {
+        app.startIn("thereminButton");
+        app.slide("Vol", 0.8);
+        for (const char* name :
+             {"muteButton", "muteButton", "waveButtonPopup", "waveformButton0", "closeButton", "freqButtonPopup"})
+            app.tap(name);
+        if (!glide) app.tap("interpolationButton");
+        app.slide("Note", 45.5 / 96);
+        app.slide("Range", 0.1);
+        for (const char* name : {"closeButton", "delayButtonPopup", "delayButton"}) app.tap(name);
+        app.slide("DelayLen", 1);
+        app.slide("DelayMix", 0.25);
+        app.tap("closeButton");
+        dragTo({240, 200});
+
+        // Halfway up the span of 1590 Hz above A3, reached from 0 Hz and from silence.
+        const double hertz = std::sqrt(220 * (220 + 1590));
+        Samples triangle;
+        double phase = 0;
+        for (int frame = 0; frame < 8 * BLOCK; ++frame) {
+            const double ramp = std::min(frame / 4410.0, 1.0);
+            triangle.push_back((1 - 4 * std::abs(phase - 0.5)) * 0.75 * 0.08 * ramp);
+            phase = std::fmod(phase + hertz / RATE * (glide ? ramp : std::ceil(ramp)), 1);
+        }
+        EXPECT_LT(largestDifference(app.playBlocks(8).left, plainDelay(triangle, 16537, 0.8, 0.25)), 1e-7) << glide;
+    }
 }
 
 TEST_F(ThereminScreen, EveryControlReachesItsSlotAndTiltStaysTouchOnTheDesktop) {
