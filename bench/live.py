@@ -68,8 +68,8 @@ def open_sequencer(desktop, changes, cells):
 
 
 def full_grid(desktop):
-    app = open_sequencer(desktop, {2: True, 3: 1, 4: 1, 7: 990 / 9990, 8: 1 / 9, 12: "lowpass", 19: 4}, "1" * 64)
-    report("full grid", app, lambda: time.sleep(60))
+    app = open_sequencer(desktop, {2: True, 3: 1, 4: 1, 7: 990 / 9990, 8: 1 / 9, 10: 4, 12: "lowpass", 19: 4}, "1" * 64)
+    report("full grid of noise", app, lambda: time.sleep(60))
 
 
 def few_notes(desktop):
