@@ -15,18 +15,6 @@ DroneChain::DroneChain() {
     engine.setInput(&mixer.signalOutput);
 }
 
-DroneSlot DroneChain::slot() const {
-    DroneSlot slot;
-    slot.currentOsc = currentOsc;
-    for (int i = 0; i < OSCILLATORS; ++i) slot.oscillators[i] = channels[i].settings();
-    return slot;
-}
-
-void DroneChain::apply(const DroneSlot& slot) {
-    for (int i = 0; i < OSCILLATORS; ++i) channels[i].apply(slot.oscillators[i]);
-    currentOsc = slot.currentOsc;
-}
-
 void DroneChain::dispose() {
     for (DroneChannel& channel : channels) channel.oscillator.dispose();
 }

@@ -12,9 +12,6 @@ public:
 
     DroneChannel& current() { return channels.at(currentOsc); }
 
-    DroneSlot slot() const;
-    void apply(const DroneSlot& slot);
-
     /// Once the chain has left the engine.
     void dispose();
 

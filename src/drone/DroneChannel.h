@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drone/DroneSlot.h"
+#include "drone/OscillatorSettings.h"
 #include "sonvale/effects/Delay.h"
 #include "sonvale/prefab/routing/MixingUnit.h"
 

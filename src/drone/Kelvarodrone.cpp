@@ -1,5 +1,7 @@
 #include "drone/Kelvarodrone.h"
 
+#include "drone/DroneSlot.h"
+
 namespace vorla {
 
 void Kelvarodrone::init() {
@@ -19,10 +21,17 @@ void Kelvarodrone::initView() {
     _controls = &add<DroneControls>(actions, *_chain);
 }
 
+platform::Value::Array Kelvarodrone::captureSettings() const {
+    DroneSlot slot;
+    slot.currentOsc = _chain->currentOsc;
+    for (int i = 0; i < OSCILLATORS; ++i) slot.oscillators[i] = _chain->channels[i].settings();
+    return slot.toSettings();
+}
+
 bool Kelvarodrone::applySettings(const platform::Value& settings) {
     const auto slot = DroneSlot::fromSettings(settings);
     if (!slot) return false;
-    _chain->apply(*slot);
+    for (int i = 0; i < OSCILLATORS; ++i) _chain->channels[i].apply(slot->oscillators[i]);
     _controls->setOscillator(slot->currentOsc);
     return true;
 }

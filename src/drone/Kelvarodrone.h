@@ -15,7 +15,7 @@ public:
 private:
     void initView();
 
-    platform::Value::Array captureSettings() const override { return _chain->slot().toSettings(); }
+    platform::Value::Array captureSettings() const override;
     bool applySettings(const platform::Value& settings) override;
 
     void dispose() override;

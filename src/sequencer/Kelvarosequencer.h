@@ -1,5 +1,6 @@
 #pragma once
 
+#include "instrument/DelayPopup.h"
 #include "instrument/InstrumentScreen.h"
 #include "sequencer/FilterPopup.h"
 #include "sequencer/RecordControl.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "instrument/DelayPopup.h"
+#include "instrument/DelaySettings.h"
 #include "instrument/Filter.h"
 #include "instrument/Waveform.h"
 #include "platform/Value.h"

@@ -1,5 +1,6 @@
 #include "theremin/ThereminPlayer.h"
 
+#include "app/state/Config.h"
 #include "instrument/NoteTable.h"
 #include "platform/Int32.h"
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/Accelerometer.h"
+#include "platform/Geometry.h"
 #include "theremin/ThereminProcessor.h"
 #include "theremin/ThereminSlot.h"
 

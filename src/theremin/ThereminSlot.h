@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "instrument/DelayPopup.h"
+#include "instrument/DelaySettings.h"
+#include "instrument/Range.h"
 #include "instrument/Waveform.h"
 #include "platform/Value.h"
 
