@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/state/BuildSettings.h"
-#include "platform/display/Paint.h"
+#include "platform/Paint.h"
 
 namespace vorla {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Notice.h"
-#include "platform/display/Paint.h"
+#include "platform/Paint.h"
 #include "platform/display/PointerEvent.h"
 
 class QPainter;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Paint.h"
+#include "platform/Paint.h"
 
 class QFont;
 
