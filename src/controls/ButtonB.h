@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/state/Config.h"
 #include "platform/display/TextField.h"
+#include "state/Config.h"
 
 namespace vorla {
 

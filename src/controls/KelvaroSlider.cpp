@@ -1,6 +1,6 @@
 #include "controls/KelvaroSlider.h"
 
-#include "app/state/Config.h"
+#include "state/Config.h"
 
 namespace vorla {
 namespace {

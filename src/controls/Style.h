@@ -2,8 +2,8 @@
 
 // What the app's controls and texts have in common.
 
-#include "app/state/Config.h"
 #include "platform/display/TextFormat.h"
+#include "state/Config.h"
 
 namespace vorla {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/state/EventDispatcher.h"
 #include "sonvale/display/AbstractApplication.h"
+#include "state/EventDispatcher.h"
 
 namespace vorla {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/state/ScreenCode.h"
 #include "controls/ButtonRow.h"
 #include "instrument/AppScreen.h"
 #include "instrument/InstrumentPopup.h"
 #include "instrument/TemporarySlot.h"
+#include "state/ScreenCode.h"
 
 namespace vorla {
 

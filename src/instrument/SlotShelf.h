@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/SynthCookie.h"
+#include "state/SynthCookie.h"
 
 namespace vorla {
 

@@ -1,8 +1,8 @@
 #include "theremin/ThereminPlayer.h"
 
-#include "app/state/Config.h"
 #include "instrument/NoteTable.h"
 #include "platform/Int32.h"
+#include "state/Config.h"
 
 namespace vorla {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/BuildSettings.h"
+#include "state/BuildSettings.h"
 #include "support/TestStage.h"
 
 namespace support {

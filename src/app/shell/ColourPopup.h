@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/state/SynthCookie.h"
 #include "controls/ButtonActions.h"
 #include "controls/PopupB.h"
+#include "state/SynthCookie.h"
 
 namespace vorla {
 

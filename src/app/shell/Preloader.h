@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/state/BuildSettings.h"
 #include "platform/display/Node.h"
+#include "state/BuildSettings.h"
 
 namespace vorla {
 

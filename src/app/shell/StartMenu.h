@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/state/ScreenCode.h"
-#include "app/state/SynthCookie.h"
 #include "controls/ButtonActions.h"
 #include "controls/PopupB.h"
 #include "platform/display/Picture.h"
+#include "state/ScreenCode.h"
+#include "state/SynthCookie.h"
 
 namespace vorla {
 

@@ -3,8 +3,8 @@
 
 #include "BuildLinks.h"
 #include "app/shell/Preloader.h"
-#include "app/state/Config.h"
 #include "platform/qt/Launch.h"
+#include "state/Config.h"
 
 int main(int argc, char** argv) {
     using namespace vorla;

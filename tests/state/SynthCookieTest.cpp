@@ -1,4 +1,4 @@
-#include "app/state/SynthCookie.h"
+#include "state/SynthCookie.h"
 #include "support/Checks.h"
 #include "support/EngineRig.h"
 

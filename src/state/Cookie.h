@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/state/EventDispatcher.h"
 #include "platform/Clock.h"
 #include "platform/LocalStore.h"
+#include "state/EventDispatcher.h"
 
 namespace vorla {
 

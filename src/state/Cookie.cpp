@@ -1,4 +1,4 @@
-#include "app/state/Cookie.h"
+#include "state/Cookie.h"
 
 #include "platform/Decimal.h"
 #include "platform/Report.h"

@@ -1,4 +1,4 @@
-#include "app/state/SynthCookie.h"
+#include "state/SynthCookie.h"
 
 namespace vorla {
 namespace {

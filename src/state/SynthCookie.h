@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/state/Cookie.h"
+#include "state/Cookie.h"
 
 namespace vorla {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/state/BuildSettings.h"
 #include "platform/Paint.h"
+#include "state/BuildSettings.h"
 
 namespace vorla {
 

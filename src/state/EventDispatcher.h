@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/state/CustomEvent.h"
 #include "platform/Notice.h"
+#include "state/CustomEvent.h"
 
 namespace vorla {
 

@@ -1,4 +1,4 @@
-#include "app/state/CustomEvent.h"
+#include "state/CustomEvent.h"
 
 #include "platform/Decimal.h"
 

@@ -1,4 +1,4 @@
-#include "app/state/Config.h"
+#include "state/Config.h"
 
 #include <array>
 
