@@ -25,7 +25,7 @@ function(vorla_add_program name)
         message(FATAL_ERROR "The device type is desktop, android or ios, not '${PROGRAM_DEVICE_TYPE}'")
     endif()
 
-    qt_add_executable(${name} src/app/shell/program/main.cpp)
+    qt_add_executable(${name} src/app/program/main.cpp)
     target_link_libraries(${name} PRIVATE vorla_shell vorla_qt)
     target_compile_definitions(${name} PRIVATE
         VORLA_VERSION="${VORLA_VERSION}"

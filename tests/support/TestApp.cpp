@@ -1,6 +1,6 @@
 #include "support/TestApp.h"
 
-#include "app/shell/Preloader.h"
+#include "app/Preloader.h"
 
 namespace support {
 

@@ -1,6 +1,6 @@
-#include "app/shell/Main.h"
+#include "app/Main.h"
 
-#include "app/shell/KelvaroSampler.h"
+#include "app/KelvaroSampler.h"
 #include "controls/Style.h"
 #include "drone/Kelvarodrone.h"
 #include "platform/Report.h"

@@ -1,4 +1,4 @@
-#include "app/shell/MenuTexts.h"
+#include "app/MenuTexts.h"
 
 #include "controls/Style.h"
 

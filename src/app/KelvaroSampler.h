@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/SamplerAssets.h"
+#include "app/SamplerAssets.h"
 #include "controls/KelvaroSlider.h"
 #include "instrument/AppScreen.h"
 #include "sonvale/core/TimeEventContainerSequencer.h"

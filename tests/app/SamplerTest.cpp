@@ -1,4 +1,4 @@
-#include "app/shell/SamplerAssets.h"
+#include "app/SamplerAssets.h"
 #include "sonvale/core/Engine.h"
 #include "support/Checks.h"
 #include "support/TestApp.h"

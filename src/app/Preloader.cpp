@@ -1,6 +1,6 @@
-#include "app/shell/Preloader.h"
+#include "app/Preloader.h"
 
-#include "app/shell/Main.h"
+#include "app/Main.h"
 #include "platform/Run.h"
 #include "platform/display/Stage.h"
 

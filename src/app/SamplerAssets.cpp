@@ -1,4 +1,4 @@
-#include "app/shell/SamplerAssets.h"
+#include "app/SamplerAssets.h"
 
 #include <cmath>
 

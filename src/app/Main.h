@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/StartMenu.h"
+#include "app/StartMenu.h"
 #include "instrument/AppScreen.h"
 
 namespace vorla {

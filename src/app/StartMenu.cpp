@@ -1,7 +1,7 @@
-#include "app/shell/StartMenu.h"
+#include "app/StartMenu.h"
 
-#include "app/shell/ColourPopup.h"
-#include "app/shell/MenuTexts.h"
+#include "app/ColourPopup.h"
+#include "app/MenuTexts.h"
 #include "controls/ButtonRow.h"
 
 namespace vorla {

@@ -2,7 +2,7 @@
 // It has a folder to itself because some file systems cannot tell it from Main.cpp.
 
 #include "BuildLinks.h"
-#include "app/shell/Preloader.h"
+#include "app/Preloader.h"
 #include "platform/qt/Launch.h"
 #include "state/Config.h"
 

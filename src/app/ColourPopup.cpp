@@ -1,4 +1,4 @@
-#include "app/shell/ColourPopup.h"
+#include "app/ColourPopup.h"
 
 namespace vorla {
 namespace {

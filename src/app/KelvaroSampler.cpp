@@ -1,4 +1,4 @@
-#include "app/shell/KelvaroSampler.h"
+#include "app/KelvaroSampler.h"
 
 #include "instrument/Labels.h"
 #include "instrument/ValueSlider.h"

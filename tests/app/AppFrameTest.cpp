@@ -1,4 +1,4 @@
-#include "app/shell/Main.h"
+#include "app/Main.h"
 #include "platform/display/StatsMonitor.h"
 #include "support/Checks.h"
 #include "support/TestApp.h"
