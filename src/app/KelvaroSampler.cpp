@@ -1,7 +1,7 @@
 #include "app/KelvaroSampler.h"
 
-#include "instrument/Labels.h"
-#include "instrument/ValueSlider.h"
+#include "instrument/screen/Labels.h"
+#include "instrument/screen/ValueSlider.h"
 
 namespace vorla {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/SamplerAssets.h"
 #include "controls/KelvaroSlider.h"
-#include "instrument/AppScreen.h"
+#include "instrument/screen/AppScreen.h"
 #include "sonvale/core/TimeEventContainerSequencer.h"
 #include "sonvale/poly/SimplePolySynthVoiceFactory.h"
 #include "sonvale/prefab/audio/ContinuousSyncedLoop.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/StartMenu.h"
-#include "instrument/AppScreen.h"
+#include "instrument/screen/AppScreen.h"
 
 namespace vorla {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "instrument/NoteTable.h"
-#include "instrument/Range.h"
+#include "instrument/sound/NoteTable.h"
+#include "instrument/sound/Range.h"
 #include "sonvale/dsp/BiQuadRun.h"
 
 namespace vorla {

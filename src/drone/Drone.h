@@ -1,8 +1,8 @@
 #pragma once
 
 #include "drone/GatedLfo.h"
-#include "instrument/Filter.h"
-#include "instrument/Waveform.h"
+#include "instrument/sound/Filter.h"
+#include "instrument/sound/Waveform.h"
 #include "sonvale/core/SignalBuffer.h"
 #include "sonvale/core/SignalProcessor.h"
 #include "sonvale/util/StereoMatrix.h"

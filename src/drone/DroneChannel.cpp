@@ -1,6 +1,6 @@
 #include "drone/DroneChannel.h"
 
-#include "instrument/DelayTime.h"
+#include "instrument/sound/DelayTime.h"
 
 namespace vorla {
 

@@ -1,7 +1,7 @@
 #include "drone/DroneControls.h"
 
 #include "controls/Style.h"
-#include "instrument/Labels.h"
+#include "instrument/screen/Labels.h"
 
 namespace vorla {
 namespace {

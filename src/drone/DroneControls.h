@@ -2,8 +2,8 @@
 
 #include "drone/LfoPanel.h"
 #include "drone/TonePanel.h"
-#include "instrument/DelayControls.h"
-#include "instrument/FilterControls.h"
+#include "instrument/screen/DelayControls.h"
+#include "instrument/screen/FilterControls.h"
 
 namespace vorla {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drone/DroneControls.h"
-#include "instrument/InstrumentScreen.h"
+#include "instrument/screen/InstrumentScreen.h"
 
 namespace vorla {
 

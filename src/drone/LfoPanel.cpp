@@ -1,6 +1,6 @@
 #include "drone/LfoPanel.h"
 
-#include "instrument/Labels.h"
+#include "instrument/screen/Labels.h"
 
 namespace vorla {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "controls/ButtonRow.h"
 #include "drone/DroneChain.h"
-#include "instrument/ValueSlider.h"
+#include "instrument/screen/ValueSlider.h"
 
 namespace vorla {
 

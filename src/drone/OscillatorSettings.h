@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drone/Drone.h"
-#include "instrument/Range.h"
+#include "instrument/sound/Range.h"
 
 namespace vorla {
 

@@ -1,8 +1,8 @@
 #include "drone/TonePanel.h"
 
-#include "instrument/Labels.h"
-#include "instrument/NoteTable.h"
-#include "instrument/WaveformChoices.h"
+#include "instrument/screen/Labels.h"
+#include "instrument/screen/WaveformChoices.h"
+#include "instrument/sound/NoteTable.h"
 
 namespace vorla {
 namespace {

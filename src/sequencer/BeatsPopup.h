@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instrument/EntryForm.h"
-#include "instrument/InstrumentPopup.h"
+#include "instrument/screen/EntryForm.h"
+#include "instrument/screen/InstrumentPopup.h"
 #include "sequencer/PatternGrid.h"
 
 namespace vorla {

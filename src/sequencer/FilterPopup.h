@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instrument/FilterControls.h"
-#include "instrument/InstrumentPopup.h"
+#include "instrument/screen/FilterControls.h"
+#include "instrument/screen/InstrumentPopup.h"
 #include "sequencer/PolySynthKel.h"
 #include "sequencer/SequencerSlot.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instrument/Filter.h"
-#include "instrument/Waveform.h"
+#include "instrument/sound/Filter.h"
+#include "instrument/sound/Waveform.h"
 #include "sonvale/prefab/poly/IPolySynthVoiceFactory.h"
 
 namespace vorla {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "instrument/InstrumentPopup.h"
+#include "instrument/screen/InstrumentPopup.h"
 #include "sequencer/Transport.h"
 
 namespace vorla {

@@ -1,6 +1,6 @@
 #include "sequencer/SequencerChain.h"
 
-#include "instrument/DelayTime.h"
+#include "instrument/sound/DelayTime.h"
 #include "sequencer/KelvarosynthFactory.h"
 
 namespace vorla {

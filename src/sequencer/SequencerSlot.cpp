@@ -1,6 +1,6 @@
 #include "sequencer/SequencerSlot.h"
 
-#include "instrument/SettingsReader.h"
+#include "instrument/slots/SettingsReader.h"
 
 namespace vorla {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "instrument/DelaySettings.h"
-#include "instrument/Filter.h"
-#include "instrument/Waveform.h"
+#include "instrument/slots/DelaySettings.h"
+#include "instrument/sound/Filter.h"
+#include "instrument/sound/Waveform.h"
 #include "platform/Value.h"
 #include "sequencer/ZeduvezuduSequencer.h"
 

@@ -1,7 +1,7 @@
 #include "sequencer/SoundPanel.h"
 
-#include "instrument/Labels.h"
-#include "instrument/WaveformChoices.h"
+#include "instrument/screen/Labels.h"
+#include "instrument/screen/WaveformChoices.h"
 
 namespace vorla {
 namespace {

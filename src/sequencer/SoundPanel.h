@@ -1,6 +1,6 @@
 #pragma once
 
-#include "instrument/ValueSlider.h"
+#include "instrument/screen/ValueSlider.h"
 #include "sequencer/SequencerChain.h"
 #include "sequencer/SequencerSlot.h"
 #include "sequencer/Transport.h"

@@ -1,7 +1,7 @@
 #include "theremin/FreqPopup.h"
 
-#include "instrument/Labels.h"
-#include "instrument/NoteTable.h"
+#include "instrument/screen/Labels.h"
+#include "instrument/sound/NoteTable.h"
 
 namespace vorla {
 namespace {

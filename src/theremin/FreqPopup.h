@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/ButtonRow.h"
-#include "instrument/InstrumentPopup.h"
-#include "instrument/ValueSlider.h"
+#include "instrument/screen/InstrumentPopup.h"
+#include "instrument/screen/ValueSlider.h"
 #include "theremin/ThereminPlayer.h"
 
 namespace vorla {

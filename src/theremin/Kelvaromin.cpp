@@ -3,9 +3,9 @@
 #include <span>
 
 #include "controls/Style.h"
-#include "instrument/DelayTime.h"
-#include "instrument/Labels.h"
-#include "instrument/WaveformChoices.h"
+#include "instrument/screen/Labels.h"
+#include "instrument/screen/WaveformChoices.h"
+#include "instrument/sound/DelayTime.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Stage.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instrument/DelayPopup.h"
-#include "instrument/InstrumentScreen.h"
+#include "instrument/screen/DelayPopup.h"
+#include "instrument/screen/InstrumentScreen.h"
 #include "theremin/FreqPopup.h"
 
 namespace vorla {

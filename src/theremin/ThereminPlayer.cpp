@@ -1,6 +1,6 @@
 #include "theremin/ThereminPlayer.h"
 
-#include "instrument/NoteTable.h"
+#include "instrument/sound/NoteTable.h"
 #include "platform/Int32.h"
 #include "state/Config.h"
 

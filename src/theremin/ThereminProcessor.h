@@ -1,6 +1,6 @@
 #pragma once
 
-#include "instrument/Waveform.h"
+#include "instrument/sound/Waveform.h"
 #include "sonvale/core/SignalBuffer.h"
 #include "sonvale/core/SignalProcessor.h"
 #include "theremin/Glide.h"

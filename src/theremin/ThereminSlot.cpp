@@ -1,6 +1,6 @@
 #include "theremin/ThereminSlot.h"
 
-#include "instrument/SettingsReader.h"
+#include "instrument/slots/SettingsReader.h"
 
 namespace vorla {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "instrument/DelaySettings.h"
-#include "instrument/Range.h"
-#include "instrument/Waveform.h"
+#include "instrument/slots/DelaySettings.h"
+#include "instrument/sound/Range.h"
+#include "instrument/sound/Waveform.h"
 #include "platform/Value.h"
 
 namespace vorla {

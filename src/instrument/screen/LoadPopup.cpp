@@ -1,4 +1,4 @@
-#include "instrument/LoadPopup.h"
+#include "instrument/screen/LoadPopup.h"
 
 #include "controls/ButtonRow.h"
 

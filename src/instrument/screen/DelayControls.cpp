@@ -1,6 +1,6 @@
-#include "instrument/DelayControls.h"
+#include "instrument/screen/DelayControls.h"
 
-#include "instrument/Labels.h"
+#include "instrument/screen/Labels.h"
 
 namespace vorla {
 namespace {

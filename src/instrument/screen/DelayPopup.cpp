@@ -1,4 +1,4 @@
-#include "instrument/DelayPopup.h"
+#include "instrument/screen/DelayPopup.h"
 
 namespace vorla {
 namespace {

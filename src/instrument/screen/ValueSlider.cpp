@@ -1,4 +1,4 @@
-#include "instrument/ValueSlider.h"
+#include "instrument/screen/ValueSlider.h"
 
 namespace vorla {
 

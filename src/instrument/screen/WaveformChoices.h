@@ -3,7 +3,7 @@
 #include <array>
 
 #include "controls/ButtonRow.h"
-#include "instrument/Waveform.h"
+#include "instrument/sound/Waveform.h"
 
 namespace vorla {
 

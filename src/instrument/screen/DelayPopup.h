@@ -1,8 +1,8 @@
 #pragma once
 
-#include "instrument/DelayControls.h"
-#include "instrument/DelaySettings.h"
-#include "instrument/InstrumentPopup.h"
+#include "instrument/screen/DelayControls.h"
+#include "instrument/screen/InstrumentPopup.h"
+#include "instrument/slots/DelaySettings.h"
 #include "sonvale/core/Engine.h"
 
 namespace vorla {

@@ -2,8 +2,8 @@
 
 #include "controls/ButtonActions.h"
 #include "controls/VerticalScrollbar.h"
-#include "instrument/SlotPopup.h"
-#include "instrument/SlotShelf.h"
+#include "instrument/screen/SlotPopup.h"
+#include "instrument/slots/SlotShelf.h"
 
 namespace vorla {
 

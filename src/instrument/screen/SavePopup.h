@@ -1,8 +1,8 @@
 #pragma once
 
-#include "instrument/EntryForm.h"
-#include "instrument/SlotPopup.h"
-#include "instrument/SlotShelf.h"
+#include "instrument/screen/EntryForm.h"
+#include "instrument/screen/SlotPopup.h"
+#include "instrument/slots/SlotShelf.h"
 
 namespace vorla {
 

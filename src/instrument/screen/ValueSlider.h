@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "controls/KelvaroSlider.h"
-#include "instrument/Range.h"
+#include "instrument/sound/Range.h"
 
 namespace vorla {
 

@@ -1,7 +1,7 @@
-#include "instrument/InstrumentScreen.h"
+#include "instrument/screen/InstrumentScreen.h"
 
-#include "instrument/LoadPopup.h"
-#include "instrument/SavePopup.h"
+#include "instrument/screen/LoadPopup.h"
+#include "instrument/screen/SavePopup.h"
 #include "platform/Run.h"
 
 namespace vorla {

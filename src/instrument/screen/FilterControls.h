@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/ButtonRow.h"
-#include "instrument/Filter.h"
-#include "instrument/ValueSlider.h"
+#include "instrument/screen/ValueSlider.h"
+#include "instrument/sound/Filter.h"
 
 namespace vorla {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/ButtonRow.h"
-#include "instrument/ValueSlider.h"
+#include "instrument/screen/ValueSlider.h"
 #include "sonvale/effects/Delay.h"
 
 namespace vorla {

@@ -1,4 +1,4 @@
-#include "instrument/SettingsReader.h"
+#include "instrument/slots/SettingsReader.h"
 
 #include <algorithm>
 

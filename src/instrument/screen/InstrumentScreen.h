@@ -1,9 +1,9 @@
 #pragma once
 
 #include "controls/ButtonRow.h"
-#include "instrument/AppScreen.h"
-#include "instrument/InstrumentPopup.h"
-#include "instrument/TemporarySlot.h"
+#include "instrument/screen/AppScreen.h"
+#include "instrument/screen/InstrumentPopup.h"
+#include "instrument/slots/TemporarySlot.h"
 #include "state/ScreenCode.h"
 
 namespace vorla {

@@ -1,6 +1,6 @@
-#include "instrument/FilterControls.h"
+#include "instrument/screen/FilterControls.h"
 
-#include "instrument/Labels.h"
+#include "instrument/screen/Labels.h"
 
 namespace vorla {
 namespace {

@@ -1,4 +1,4 @@
-#include "instrument/SlotShelf.h"
+#include "instrument/slots/SlotShelf.h"
 
 #include "platform/Report.h"
 

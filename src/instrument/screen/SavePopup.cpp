@@ -1,4 +1,4 @@
-#include "instrument/SavePopup.h"
+#include "instrument/screen/SavePopup.h"
 
 namespace vorla {
 

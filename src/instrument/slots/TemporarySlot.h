@@ -1,6 +1,6 @@
 #pragma once
 
-#include "instrument/SlotShelf.h"
+#include "instrument/slots/SlotShelf.h"
 
 namespace vorla {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "instrument/Range.h"
+#include "instrument/sound/Range.h"
 #include "platform/Value.h"
 
 namespace vorla {
