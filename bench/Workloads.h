@@ -3,7 +3,7 @@
 // The app's heaviest sounds. Each needs a run, and fills its engine.
 
 #include "drone/DroneChain.h"
-#include "sequencer/SequencerChain.h"
+#include "sequencer/sound/SequencerChain.h"
 #include "sonvale/core/Engine.h"
 
 namespace workload {

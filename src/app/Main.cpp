@@ -5,7 +5,7 @@
 #include "drone/Kelvarodrone.h"
 #include "platform/Report.h"
 #include "platform/display/StatsMonitor.h"
-#include "sequencer/Kelvarosequencer.h"
+#include "sequencer/screen/Kelvarosequencer.h"
 #include "theremin/Kelvaromin.h"
 
 namespace vorla {

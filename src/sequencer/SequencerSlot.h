@@ -6,7 +6,7 @@
 #include "instrument/sound/Filter.h"
 #include "instrument/sound/Waveform.h"
 #include "platform/Value.h"
-#include "sequencer/ZeduvezuduSequencer.h"
+#include "sequencer/sound/ZeduvezuduSequencer.h"
 
 namespace vorla {
 

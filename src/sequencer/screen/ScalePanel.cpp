@@ -1,4 +1,4 @@
-#include "sequencer/ScalePanel.h"
+#include "sequencer/screen/ScalePanel.h"
 
 #include <span>
 

@@ -2,8 +2,8 @@
 
 #include "instrument/screen/FilterControls.h"
 #include "instrument/screen/InstrumentPopup.h"
-#include "sequencer/PolySynthKel.h"
 #include "sequencer/SequencerSlot.h"
+#include "sequencer/sound/PolySynthKel.h"
 
 namespace vorla {
 

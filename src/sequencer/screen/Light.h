@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/TextField.h"
-#include "sequencer/Tile.h"
+#include "sequencer/screen/Tile.h"
 
 namespace vorla {
 

@@ -1,5 +1,5 @@
-#include "sequencer/KelvarosynthFactory.h"
-#include "sequencer/SequencerChain.h"
+#include "sequencer/sound/KelvarosynthFactory.h"
+#include "sequencer/sound/SequencerChain.h"
 #include "support/Checks.h"
 #include "support/EngineRig.h"
 #include "support/PlainSound.h"

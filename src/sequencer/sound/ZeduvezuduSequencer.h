@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "sequencer/Scale.h"
+#include "sequencer/sound/Scale.h"
 #include "sonvale/core/Processor.h"
 
 namespace vorla {

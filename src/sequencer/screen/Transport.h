@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/ButtonRow.h"
-#include "sequencer/ZeduvezuduSequencer.h"
+#include "sequencer/sound/ZeduvezuduSequencer.h"
 #include "sonvale/core/Engine.h"
 
 namespace vorla {

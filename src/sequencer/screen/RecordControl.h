@@ -1,7 +1,7 @@
 #pragma once
 
 #include "instrument/screen/InstrumentPopup.h"
-#include "sequencer/Transport.h"
+#include "sequencer/screen/Transport.h"
 
 namespace vorla {
 

@@ -1,4 +1,4 @@
-#include "sequencer/RecordControl.h"
+#include "sequencer/screen/RecordControl.h"
 
 namespace vorla {
 namespace {

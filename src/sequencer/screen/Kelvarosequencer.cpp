@@ -1,7 +1,7 @@
-#include "sequencer/Kelvarosequencer.h"
+#include "sequencer/screen/Kelvarosequencer.h"
 
 #include "platform/display/Stage.h"
-#include "sequencer/BeatsPopup.h"
+#include "sequencer/screen/BeatsPopup.h"
 
 namespace vorla {
 namespace {

@@ -1,7 +1,7 @@
-#include "sequencer/SequencerChain.h"
+#include "sequencer/sound/SequencerChain.h"
 
 #include "instrument/sound/DelayTime.h"
-#include "sequencer/KelvarosynthFactory.h"
+#include "sequencer/sound/KelvarosynthFactory.h"
 
 namespace vorla {
 

@@ -1,4 +1,4 @@
-#include "sequencer/Transport.h"
+#include "sequencer/screen/Transport.h"
 
 #include "platform/Int32.h"
 

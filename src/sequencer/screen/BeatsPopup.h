@@ -2,7 +2,7 @@
 
 #include "instrument/screen/EntryForm.h"
 #include "instrument/screen/InstrumentPopup.h"
-#include "sequencer/PatternGrid.h"
+#include "sequencer/screen/PatternGrid.h"
 
 namespace vorla {
 

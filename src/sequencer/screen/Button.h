@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sequencer/Tile.h"
+#include "sequencer/screen/Tile.h"
 
 namespace vorla {
 

@@ -1,4 +1,4 @@
-#include "sequencer/PatternGrid.h"
+#include "sequencer/screen/PatternGrid.h"
 #include "sonvale/core/Engine.h"
 #include "support/Checks.h"
 #include "support/Choices.h"

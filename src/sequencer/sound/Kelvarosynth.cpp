@@ -1,4 +1,4 @@
-#include "sequencer/Kelvarosynth.h"
+#include "sequencer/sound/Kelvarosynth.h"
 
 #include <algorithm>
 

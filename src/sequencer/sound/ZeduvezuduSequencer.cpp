@@ -1,4 +1,4 @@
-#include "sequencer/ZeduvezuduSequencer.h"
+#include "sequencer/sound/ZeduvezuduSequencer.h"
 
 #include <algorithm>
 

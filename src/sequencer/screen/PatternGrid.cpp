@@ -1,4 +1,4 @@
-#include "sequencer/PatternGrid.h"
+#include "sequencer/screen/PatternGrid.h"
 
 #include "platform/Int32.h"
 #include "platform/Run.h"

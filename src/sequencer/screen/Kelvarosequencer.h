@@ -2,10 +2,10 @@
 
 #include "instrument/screen/DelayPopup.h"
 #include "instrument/screen/InstrumentScreen.h"
-#include "sequencer/FilterPopup.h"
-#include "sequencer/RecordControl.h"
-#include "sequencer/ScalePanel.h"
-#include "sequencer/SoundPanel.h"
+#include "sequencer/screen/FilterPopup.h"
+#include "sequencer/screen/RecordControl.h"
+#include "sequencer/screen/ScalePanel.h"
+#include "sequencer/screen/SoundPanel.h"
 
 namespace vorla {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Run.h"
-#include "sequencer/IPolySynthVoiceFactoryKel.h"
-#include "sequencer/Kelvarosynth.h"
+#include "sequencer/sound/IPolySynthVoiceFactoryKel.h"
+#include "sequencer/sound/Kelvarosynth.h"
 
 namespace vorla {
 

@@ -1,4 +1,4 @@
-#include "sequencer/SoundPanel.h"
+#include "sequencer/screen/SoundPanel.h"
 
 #include "instrument/screen/Labels.h"
 #include "instrument/screen/WaveformChoices.h"

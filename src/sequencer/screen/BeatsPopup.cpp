@@ -1,4 +1,4 @@
-#include "sequencer/BeatsPopup.h"
+#include "sequencer/screen/BeatsPopup.h"
 
 #include <charconv>
 

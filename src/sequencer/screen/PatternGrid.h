@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "sequencer/Button.h"
-#include "sequencer/Light.h"
-#include "sequencer/ZeduvezuduSequencer.h"
+#include "sequencer/screen/Button.h"
+#include "sequencer/screen/Light.h"
+#include "sequencer/sound/ZeduvezuduSequencer.h"
 
 namespace vorla {
 

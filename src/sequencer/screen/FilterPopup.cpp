@@ -1,4 +1,4 @@
-#include "sequencer/FilterPopup.h"
+#include "sequencer/screen/FilterPopup.h"
 
 namespace vorla {
 namespace {

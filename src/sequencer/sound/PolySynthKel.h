@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "sequencer/IPolySynthVoiceFactoryKel.h"
+#include "sequencer/sound/IPolySynthVoiceFactoryKel.h"
 #include "sonvale/prefab/poly/PolySynthBase.h"
 
 namespace vorla {

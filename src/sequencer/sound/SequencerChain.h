@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sequencer/PolySynthKel.h"
-#include "sequencer/ZeduvezuduSequencer.h"
+#include "sequencer/sound/PolySynthKel.h"
+#include "sequencer/sound/ZeduvezuduSequencer.h"
 #include "sonvale/effects/Delay.h"
 
 namespace vorla {

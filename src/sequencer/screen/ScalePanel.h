@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/ButtonRow.h"
-#include "sequencer/Keyboard.h"
-#include "sequencer/PatternGrid.h"
+#include "sequencer/screen/Keyboard.h"
+#include "sequencer/screen/PatternGrid.h"
 
 namespace vorla {
 

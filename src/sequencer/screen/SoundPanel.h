@@ -1,9 +1,9 @@
 #pragma once
 
 #include "instrument/screen/ValueSlider.h"
-#include "sequencer/SequencerChain.h"
 #include "sequencer/SequencerSlot.h"
-#include "sequencer/Transport.h"
+#include "sequencer/screen/Transport.h"
+#include "sequencer/sound/SequencerChain.h"
 
 namespace vorla {
 

@@ -1,4 +1,4 @@
-#include "sequencer/Keyboard.h"
+#include "sequencer/screen/Keyboard.h"
 
 #include <array>
 
