@@ -2,7 +2,7 @@
 
 // The app's heaviest sounds. Each needs a run, and fills its engine.
 
-#include "drone/DroneChain.h"
+#include "drone/sound/DroneChain.h"
 #include "sequencer/sound/SequencerChain.h"
 #include "sonvale/core/Engine.h"
 

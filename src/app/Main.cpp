@@ -2,7 +2,7 @@
 
 #include "app/KelvaroSampler.h"
 #include "controls/Style.h"
-#include "drone/Kelvarodrone.h"
+#include "drone/screen/Kelvarodrone.h"
 #include "platform/Report.h"
 #include "platform/display/StatsMonitor.h"
 #include "sequencer/screen/Kelvarosequencer.h"

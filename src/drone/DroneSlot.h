@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "drone/OscillatorSettings.h"
+#include "drone/sound/OscillatorSettings.h"
 #include "platform/Value.h"
 
 namespace vorla {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drone/DroneChannel.h"
+#include "drone/sound/DroneChannel.h"
 
 namespace vorla {
 

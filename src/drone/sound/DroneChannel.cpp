@@ -1,4 +1,4 @@
-#include "drone/DroneChannel.h"
+#include "drone/sound/DroneChannel.h"
 
 #include "instrument/sound/DelayTime.h"
 

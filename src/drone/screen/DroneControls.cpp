@@ -1,4 +1,4 @@
-#include "drone/DroneControls.h"
+#include "drone/screen/DroneControls.h"
 
 #include "controls/Style.h"
 #include "instrument/screen/Labels.h"

@@ -1,4 +1,4 @@
-#include "drone/DroneChain.h"
+#include "drone/sound/DroneChain.h"
 #include "support/Checks.h"
 #include "support/EngineRig.h"
 #include "support/PlainSound.h"

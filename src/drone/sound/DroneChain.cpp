@@ -1,4 +1,4 @@
-#include "drone/DroneChain.h"
+#include "drone/sound/DroneChain.h"
 
 #include "sonvale/core/Engine.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drone/LfoPanel.h"
-#include "drone/TonePanel.h"
+#include "drone/screen/LfoPanel.h"
+#include "drone/screen/TonePanel.h"
 #include "instrument/screen/DelayControls.h"
 #include "instrument/screen/FilterControls.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drone/DroneControls.h"
+#include "drone/screen/DroneControls.h"
 #include "instrument/screen/InstrumentScreen.h"
 
 namespace vorla {

@@ -1,4 +1,4 @@
-#include "drone/Drone.h"
+#include "drone/sound/Drone.h"
 
 #include <algorithm>
 

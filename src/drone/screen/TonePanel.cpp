@@ -1,4 +1,4 @@
-#include "drone/TonePanel.h"
+#include "drone/screen/TonePanel.h"
 
 #include "instrument/screen/Labels.h"
 #include "instrument/screen/WaveformChoices.h"

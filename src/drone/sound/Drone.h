@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drone/GatedLfo.h"
+#include "drone/sound/GatedLfo.h"
 #include "instrument/sound/Filter.h"
 #include "instrument/sound/Waveform.h"
 #include "sonvale/core/SignalBuffer.h"

@@ -1,4 +1,4 @@
-#include "drone/GatedLfo.h"
+#include "drone/sound/GatedLfo.h"
 
 #include "platform/Int32.h"
 #include "sonvale/util/WaveFunction.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drone/Drone.h"
+#include "drone/sound/Drone.h"
 #include "instrument/sound/Range.h"
 
 namespace vorla {

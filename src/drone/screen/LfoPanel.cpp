@@ -1,4 +1,4 @@
-#include "drone/LfoPanel.h"
+#include "drone/screen/LfoPanel.h"
 
 #include "instrument/screen/Labels.h"
 

@@ -1,4 +1,4 @@
-#include "drone/Kelvarodrone.h"
+#include "drone/screen/Kelvarodrone.h"
 
 #include "drone/DroneSlot.h"
 

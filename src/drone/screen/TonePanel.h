@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/ButtonRow.h"
-#include "drone/DroneChain.h"
+#include "drone/sound/DroneChain.h"
 #include "instrument/screen/ValueSlider.h"
 
 namespace vorla {

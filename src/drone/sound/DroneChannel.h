@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drone/OscillatorSettings.h"
+#include "drone/sound/OscillatorSettings.h"
 #include "sonvale/effects/Delay.h"
 #include "sonvale/prefab/routing/MixingUnit.h"
 
