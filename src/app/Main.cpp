@@ -6,7 +6,7 @@
 #include "platform/Report.h"
 #include "platform/display/StatsMonitor.h"
 #include "sequencer/screen/Kelvarosequencer.h"
-#include "theremin/Kelvaromin.h"
+#include "theremin/screen/Kelvaromin.h"
 
 namespace vorla {
 namespace {

@@ -1,6 +1,6 @@
 #include "support/Checks.h"
 #include "support/EngineRig.h"
-#include "theremin/ThereminProcessor.h"
+#include "theremin/sound/ThereminProcessor.h"
 
 namespace vorla {
 using namespace support;

@@ -1,4 +1,4 @@
-#include "theremin/ThereminPlayer.h"
+#include "theremin/screen/ThereminPlayer.h"
 
 #include "instrument/sound/NoteTable.h"
 #include "platform/Int32.h"

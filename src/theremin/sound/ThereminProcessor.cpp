@@ -1,4 +1,4 @@
-#include "theremin/ThereminProcessor.h"
+#include "theremin/sound/ThereminProcessor.h"
 
 #include <algorithm>
 

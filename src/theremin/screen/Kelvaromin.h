@@ -2,7 +2,7 @@
 
 #include "instrument/screen/DelayPopup.h"
 #include "instrument/screen/InstrumentScreen.h"
-#include "theremin/FreqPopup.h"
+#include "theremin/screen/FreqPopup.h"
 
 namespace vorla {
 

@@ -3,7 +3,7 @@
 #include "instrument/sound/Waveform.h"
 #include "sonvale/core/SignalBuffer.h"
 #include "sonvale/core/SignalProcessor.h"
-#include "theremin/Glide.h"
+#include "theremin/sound/Glide.h"
 
 namespace vorla {
 

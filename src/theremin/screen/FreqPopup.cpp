@@ -1,4 +1,4 @@
-#include "theremin/FreqPopup.h"
+#include "theremin/screen/FreqPopup.h"
 
 #include "instrument/screen/Labels.h"
 #include "instrument/sound/NoteTable.h"

@@ -1,4 +1,4 @@
-#include "theremin/Kelvaromin.h"
+#include "theremin/screen/Kelvaromin.h"
 
 #include <span>
 

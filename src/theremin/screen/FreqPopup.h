@@ -3,7 +3,7 @@
 #include "controls/ButtonRow.h"
 #include "instrument/screen/InstrumentPopup.h"
 #include "instrument/screen/ValueSlider.h"
-#include "theremin/ThereminPlayer.h"
+#include "theremin/screen/ThereminPlayer.h"
 
 namespace vorla {
 

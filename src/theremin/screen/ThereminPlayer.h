@@ -4,8 +4,8 @@
 
 #include "platform/Accelerometer.h"
 #include "platform/Geometry.h"
-#include "theremin/ThereminProcessor.h"
 #include "theremin/ThereminSlot.h"
+#include "theremin/sound/ThereminProcessor.h"
 
 namespace vorla {
 
