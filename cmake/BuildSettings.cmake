@@ -26,7 +26,7 @@ function(vorla_add_program name)
     endif()
 
     qt_add_executable(${name} src/app/program/main.cpp)
-    target_link_libraries(${name} PRIVATE vorla_shell vorla_qt)
+    target_link_libraries(${name} PRIVATE vorla_app vorla_qt)
     target_compile_definitions(${name} PRIVATE
         VORLA_VERSION="${VORLA_VERSION}"
         VORLA_DEVICE_TYPE=${enumerator_${PROGRAM_DEVICE_TYPE}}
