@@ -22,7 +22,7 @@ Subscription QtSaveDialog::open(const std::string& title, const std::string& pro
         done(chosen.isEmpty() ? std::nullopt : std::optional(chosen.first().toStdString()));
     });
     // Building and showing each take a good part of the sound output's reserve, so it is topped up in between.
-    QTimer::singleShot(std::chrono::milliseconds(30), dialog.data(), [this, dialog] {
+    QTimer::singleShot(std::chrono::milliseconds(30), dialog.data(), [this, dialog = dialog.data()] {
         appearing.send();
         dialog->open();
     });
