@@ -60,7 +60,7 @@ void launch(int argc, char** argv, const LaunchOptions& options) {
     const Run run({accelerometer, clock, files, host, lifeCycle, store, random, saveDialog, soundOutput, timers});
 
     Stage stage(window.stageSize());
-    window.setStage(&stage);
+    window.setStage(stage);
     // The app measures the stage only once, so it waits for the size that the window system grants.
     window.showThen([&] { stage.addChild(options.makeRoot()); });
     const int status = QApplication::exec();

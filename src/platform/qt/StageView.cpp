@@ -28,9 +28,9 @@ StageView::StageView(const QString& title) {
     viewport()->setMouseTracking(true);
 }
 
-void StageView::setStage(Stage* stage) {
-    _stage = stage;
-    setScene(stage ? &stage->scene() : nullptr);
+void StageView::setStage(Stage& stage) {
+    _stage = &stage;
+    setScene(&stage.scene());
 }
 
 void StageView::makeFixedWindow(Size size) {

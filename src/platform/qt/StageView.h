@@ -13,7 +13,7 @@ public:
     explicit StageView(const QString& title);
 
     /// `stage` must outlive its time in the view.
-    void setStage(Stage* stage);
+    void setStage(Stage& stage);
 
     /// Fixes the window at `size`, or smaller in proportion where the screen has no room for it.
     void makeFixedWindow(Size size);

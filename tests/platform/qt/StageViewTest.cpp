@@ -10,7 +10,7 @@ using namespace support;
 struct Window : testing::Test {
     Window() {
         view.setFixedSize(480, 800);
-        view.setStage(&screen.stage());
+        view.setStage(screen.stage());
         view.show();
         Stage& stage = screen.stage();
         listening.push_back(stage.pressed.listen([this](const auto& event) { note("press", event.position.x); }));
